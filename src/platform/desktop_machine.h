@@ -1,0 +1,40 @@
+#pragma once
+
+#include <string>
+
+#include "platform/clock.h"
+#include "platform/desktop_system.h"
+#include "platform/files.h"
+#include "platform/http.h"
+#include "platform/machine.h"
+#include "platform/open_al_audio.h"
+#include "platform/preferences.h"
+#include "platform/settings.h"
+#include "platform/window.h"
+
+namespace tessory::platform {
+
+struct DesktopMachineOptions {
+  // Left empty, the XDG data folder.
+  std::string dataFolder;
+  std::string configFile;
+  WindowOptions window;
+};
+
+// The player's own computer. Whatever can refuse to start does so before the window opens.
+struct DesktopMachine {
+  explicit DesktopMachine(const DesktopMachineOptions& options);
+
+  Machine AsMachine() { return {clock, prefs, files, settings, audio, system, http}; }
+
+  Settings settings;
+  Files files;
+  Preferences prefs;
+  Window window;
+  SystemClock clock;
+  OpenAlAudio audio;
+  DesktopSystem system;
+  Http http;
+};
+
+}  // namespace tessory::platform

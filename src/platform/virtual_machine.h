@@ -1,0 +1,44 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "platform/clock.h"
+#include "platform/files.h"
+#include "platform/http.h"
+#include "platform/machine.h"
+#include "platform/preferences.h"
+#include "platform/recorded_audio.h"
+#include "platform/recorded_system.h"
+#include "platform/settings.h"
+
+namespace tessory::platform {
+
+struct VirtualMachineOptions {
+  // Left empty, a temporary folder that ends with the machine.
+  std::string dataFolder;
+  std::string configFile;
+  DateTime now{2026, 3, 10, 12, 0, 0};
+};
+
+// The device of the driver and the tests: real files, a manual clock, and nothing heard or opened.
+class VirtualMachine {
+ public:
+  explicit VirtualMachine(const VirtualMachineOptions& options = {});
+
+  Machine AsMachine() { return {clock, prefs, files, settings, audio, system, http}; }
+
+ private:
+  std::unique_ptr<TemporaryFolder> scratch_;  // First, because `files` lives in it.
+
+ public:
+  Settings settings;
+  Files files;
+  Preferences prefs;
+  ManualClock clock;
+  RecordedAudio audio;
+  RecordedSystem system;
+  Http http;
+};
+
+}  // namespace tessory::platform
