@@ -1,0 +1,95 @@
+"""Decides where each sprite goes. Works on sizes alone, so it needs no picture."""
+
+from collections import defaultdict
+from dataclasses import dataclass, field
+
+from sheets import ArtError, digest
+
+PAGE_SIZE = 2048
+PADDING = 4
+# Drawn together in almost every frame, so they share pages; the first get the first page.
+CORE_GROUPS = ("ui", "icons", "fx", "board", "game")
+
+
+@dataclass
+class Page:
+    file: str
+    padding: int = PADDING
+    placements: list = field(default_factory=list)  # (sprite, x, y)
+    free: list = field(default_factory=lambda: [(0, 0, PAGE_SIZE, PAGE_SIZE)])  # left, top, right, bottom
+
+    @property
+    def size(self):
+        return (
+            max(x + sprite.pixels[0] for sprite, x, _ in self.placements) + self.padding,
+            max(y + sprite.pixels[1] for sprite, _, y in self.placements) + self.padding,
+        )
+
+    @property
+    def key(self):
+        return digest(repr([self.padding] + [(sprite.key, x, y) for sprite, x, y in self.placements]))
+
+    def place(self, sprite):
+        """Puts the sprite in the topmost free rectangle that holds it; false if none does."""
+        width, height = (side + 2 * self.padding for side in sprite.pixels)
+        spots = [(t, l) for l, t, r, b in self.free if r - l >= width and b - t >= height]
+        if not spots:
+            return False
+        top, left = min(spots)
+        self.placements.append((sprite, left + self.padding, top + self.padding))
+        self._occupy(left, top, left + width, top + height)
+        return True
+
+    def _occupy(self, left, top, right, bottom):
+        """Keeps `free` the list of maximal empty rectangles."""
+        kept, pieces = [], set()
+        for l, t, r, b in self.free:
+            if left >= r or right <= l or top >= b or bottom <= t:
+                kept.append((l, t, r, b))
+            else:
+                pieces |= {(l, t, left, b), (right, t, r, b), (l, t, r, top), (l, bottom, r, b)}
+        pieces = [p for p in pieces if p[0] < p[2] and p[1] < p[3]]
+        rivals = kept + pieces
+        self.free = kept + [p for p in pieces if not any(p != q and _contains(q, p) for q in rivals)]
+
+
+def _contains(outer, inner):
+    return outer[0] <= inner[0] and outer[1] <= inner[1] and outer[2] >= inner[2] and outer[3] >= inner[3]
+
+
+def _packing_order(sprite):
+    priority = CORE_GROUPS.index(sprite.group) if sprite.group in CORE_GROUPS else len(CORE_GROUPS)
+    return priority, -sprite.pixels[1], -sprite.pixels[0], sprite.path
+
+
+def pack(sprites):
+    """The pages that hold the sprites, the shared ones first."""
+    atlases = defaultdict(list)
+    standalone = []
+    for sprite in sorted(sprites, key=_packing_order):
+        limit = PAGE_SIZE if sprite.standalone else PAGE_SIZE - 2 * PADDING
+        if max(sprite.pixels) > limit:
+            raise ArtError(f"{sprite.path} is {max(sprite.pixels)} pixels long, over {limit}; lower its data-scale")
+        if sprite.standalone:
+            standalone.append(Page(f"{sprite.group}.{sprite.name}.png", 0, [(sprite, 0, 0)]))
+            continue
+        atlas = "core" if sprite.group in CORE_GROUPS else sprite.group
+        pages = atlases[atlas]
+        if not any(page.place(sprite) for page in pages):
+            pages.append(Page(f"{atlas}_{len(pages)}.png"))
+            pages[-1].place(sprite)
+    return [page for pages in atlases.values() for page in pages] + standalone
+
+
+def manifest(pages):
+    sprites = {}
+    for index, page in enumerate(pages):
+        for sprite, x, y in page.placements:
+            (w, h), (width, height) = sprite.pixels, sprite.size
+            sprites[sprite.path] = dict(page=index, x=x, y=y, w=w, h=h, width=width, height=height)
+            if sprite.slice:
+                sprites[sprite.path]["slice"] = sprite.slice
+    return {
+        "pages": [dict(file=page.file, width=page.size[0], height=page.size[1]) for page in pages],
+        "sprites": sprites,
+    }
