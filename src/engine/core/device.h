@@ -1,0 +1,30 @@
+#pragma once
+
+#include "engine/core/signal.h"
+#include "platform/date_time.h"
+#include "platform/machine.h"
+#include "platform/preferences.h"
+
+// Short ways to the parts of the current run that game code needs everywhere.
+namespace tessory {
+
+class Camera;
+class Node;
+
+platform::Machine& Device();
+platform::Preferences& Prefs();
+// The device's local date and time.
+DateTime Now();
+
+// The root and the camera of the game's stage.
+Node& SceneRoot();
+Camera& MainCamera();
+
+// Runs the action early in the game's next frame. Safe from any thread.
+void RunOnMainThread(Action action);
+
+// Whether the key went down in this frame, for the stage that is running.
+bool IsKeyDown(int key);
+bool IsBackKeyDown();
+
+}  // namespace tessory

@@ -1,0 +1,59 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "engine/core/camera.h"
+#include "engine/core/node.h"
+#include "engine/core/scheduler.h"
+#include "engine/core/time.h"
+
+namespace tessory {
+
+class PhysicsWorld;
+class Tweener;
+
+// A tree of scene objects with its own camera, clocks, routines, tweens and physics. The game is
+// one stage; whatever covers it runs on another.
+class Stage {
+ public:
+  explicit Stage(Vec2 screenPixels);
+  ~Stage();
+
+  Node& Root() { return *root_; }
+  Camera& camera() { return camera_; }
+  StageClock& clock() { return clock_; }
+  Scheduler& scheduler() { return scheduler_; }
+
+  // The steps of a frame, in order; input comes after the first and drawing before the last.
+  void BeginFrame(float seconds);
+  void Simulate();
+  void EndFrame();
+
+  // Calls every component that has woken and whose node is active.
+  void Broadcast(const std::function<void(Component&)>& call);
+
+ private:
+  friend class Component;
+  friend class Node;
+
+  using Pass = std::vector<Handle<Component>>;
+
+  void Enlist(Component& component, Node::Passes passes);
+  void StartNewcomers();
+  void RunFixedSteps();
+  static void Run(Pass& pass, void (Component::*hook)());
+
+  Camera camera_;
+  StageClock clock_;
+  std::unique_ptr<Node> root_;
+  std::vector<std::unique_ptr<Object>> destroyed_;
+  Scheduler scheduler_{clock_};
+
+  Pass newcomers_, fixedUpdates_, updates_, lateUpdates_;
+  // Shared by nested activations as a stack, so that none allocates.
+  std::vector<Component*> changed_;
+  float unsteppedTime_ = 0;
+};
+
+}  // namespace tessory
