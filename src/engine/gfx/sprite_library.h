@@ -1,0 +1,65 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/core/math.h"
+#include "engine/gfx/sprite.h"
+
+namespace tessory {
+
+class Texture;
+
+// Where a sprite lies in the atlas.
+struct SpriteFrame {
+  int page = 0;
+  Rect texels;
+  // In layout units, as are the borders.
+  Vec2 size{0, 0};
+  // The nine-slice borders: left and bottom, right and top.
+  Vec2 borderMin{0, 0};
+  Vec2 borderMax{0, 0};
+  // A large part of it without transparency. Known once its page has been loaded.
+  Rect opaqueTexels;
+
+  bool IsSliced() const { return borderMin + borderMax != Vec2(0, 0); }
+};
+
+// The baked sprites; reach it with PerRun<SpriteLibrary>(). A page is decoded when it is first
+// drawn. Whatever is missing or broken is a FatalError.
+class SpriteLibrary {
+ public:
+  // A page that is not shared by all screens is released when it has not been drawn for this long.
+  static constexpr double kIdleSeconds = 5;
+
+  SpriteLibrary();
+  ~SpriteLibrary();
+
+  // Adds the sprites of the manifest in another folder.
+  void AddAtlas(const std::string& folder);
+
+  // For names in data tables, such as "ui/card". The result's name lasts as long as the run.
+  std::optional<Sprite> Find(std::string_view name) const;
+  const SpriteFrame& Frame(Sprite sprite) const;
+  // In layout units.
+  Vec2 Size(Sprite sprite) const { return Frame(sprite).size; }
+
+  // The page to draw a sprite from in this frame.
+  Texture& PageOf(const SpriteFrame& frame);
+  // Called between frames, with the real time.
+  void ReleaseIdlePages(double now);
+  int LoadedPageCount() const;
+
+ private:
+  struct Page;
+
+  void Load(int index);
+
+  std::vector<Page> pages_;
+  std::map<std::string, SpriteFrame, std::less<>> frames_;
+};
+
+}  // namespace tessory
