@@ -1,0 +1,71 @@
+#include "platform/bitmap.h"
+
+#include <algorithm>
+#include <climits>
+
+#include <stb_image.h>
+#include <stb_image_write.h>
+
+#include "platform/owned.h"
+
+namespace tessory::platform {
+namespace {
+
+constexpr int kLongestSide = 8192;
+
+// Pictures are also downloaded, so the decoder's rarer formats stay out of reach.
+bool IsPngOrJpeg(std::string_view bytes) {
+  return bytes.starts_with("\x89PNG") || bytes.starts_with("\xff\xd8");
+}
+
+}  // namespace
+
+Bitmap::Bitmap(int width, int height) : width(width), height(height), pixels(Offset(0, height)) {}
+
+std::optional<Bitmap> Bitmap::Load(const std::string& path) {
+  const auto bytes = ReadFile(path);
+  return bytes ? Decode(*bytes) : std::nullopt;
+}
+
+std::optional<Bitmap> Bitmap::Decode(std::string_view bytes) {
+  if (!IsPngOrJpeg(bytes) || bytes.size() > INT_MAX) return std::nullopt;
+  const auto* data = reinterpret_cast<const stbi_uc*>(bytes.data());
+  const auto size = static_cast<int>(bytes.size());
+  int width = 0;
+  int height = 0;
+  int channels = 0;
+  if (!stbi_info_from_memory(data, size, &width, &height, &channels)) return std::nullopt;
+  if (std::max(width, height) > kLongestSide) return std::nullopt;
+
+  const Owned<stbi_uc, stbi_image_free> decoded(
+      stbi_load_from_memory(data, size, &width, &height, &channels, kChannels));
+  if (!decoded) return std::nullopt;
+  Bitmap bitmap(width, height);
+  std::copy_n(decoded.get(), bitmap.pixels.size(), bitmap.pixels.data());
+  return bitmap;
+}
+
+std::string Bitmap::EncodePng() const {
+  std::string png;
+  const auto append = [](void* out, void* bytes, int size) {
+    static_cast<std::string*>(out)->append(static_cast<const char*>(bytes), size);
+  };
+  if (!pixels.empty()) {
+    stbi_write_png_to_func(append, &png, width, height, kChannels, pixels.data(), 0);
+  }
+  return png;
+}
+
+FileResult Bitmap::SavePng(const std::string& path) const {
+  const std::string png = EncodePng();
+  if (png.empty()) return {"Cannot write " + path + ": the picture is empty"};
+  return WriteFile(path, png);
+}
+
+void Bitmap::FlipVertically() {
+  for (int y = 0; y < height / 2; ++y) {
+    std::swap_ranges(At(0, y), At(0, y + 1), At(0, height - 1 - y));
+  }
+}
+
+}  // namespace tessory::platform

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+#include "platform/preferences.h"
+
+namespace tessory::platform {
+
+struct DatabaseError : std::runtime_error {
+  DatabaseError(const char* reason, bool damaged) : runtime_error(reason), damaged(damaged) {}
+  // The content is at fault, not the disk or the permissions.
+  bool damaged;
+};
+
+// The SQLite file behind Preferences. Every operation may throw a DatabaseError.
+class PreferenceDatabase {
+ public:
+  explicit PreferenceDatabase(const std::string& path);
+  ~PreferenceDatabase();
+
+  void ForEach(const std::function<void(std::string key, Preferences::Value value)>& visit);
+  void Put(std::string_view key, const Preferences::Value& value);
+  void Erase(std::string_view key);
+
+ private:
+  struct Connection;
+  std::unique_ptr<Connection> connection_;
+};
+
+}  // namespace tessory::platform

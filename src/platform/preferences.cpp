@@ -1,0 +1,146 @@
+#include "platform/preferences.h"
+
+#include <algorithm>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+#include "platform/files.h"
+#include "platform/log.h"
+#include "platform/preference_database.h"
+
+namespace tessory::platform {
+namespace {
+
+// Lets the table be searched with a view, without building a string.
+struct KeyHash : std::hash<std::string_view> {
+  using is_transparent = void;
+};
+
+// Moves a database and its companion files to a name that no earlier one has.
+void SetAside(const std::string& path) {
+  std::string aside = path + ".damaged";
+  for (int n = 2; FileExists(aside); ++n) aside = fmt::format("{}.damaged-{}", path, n);
+  if (!RenameFile(path, aside)) return;
+  for (const char* suffix : {"-wal", "-shm"}) RenameFile(path + suffix, aside + suffix);
+  Log::Report(
+      "The saved progress is damaged, so the game starts afresh. The old file is kept as {}",
+      aside);
+}
+
+}  // namespace
+
+struct Preferences::State {
+  void Open(bool mayStartAfresh) {
+    try {
+      database = std::make_unique<PreferenceDatabase>(path);
+      database->ForEach(
+          [this](std::string key, Value value) { values[std::move(key)] = std::move(value); });
+    } catch (const DatabaseError& error) {
+      database.reset();
+      if (!error.damaged || !mayStartAfresh) return ReportFailure(error);
+      values.clear();
+      SetAside(path);
+      Open(false);
+    }
+  }
+
+  void Save(std::string_view key) {
+    if (!database) return;
+    const bool waiting = std::find(unsaved.begin(), unsaved.end(), key) != unsaved.end();
+    if (Write(key)) {
+      CatchUp();
+    } else if (!waiting) {
+      unsaved.emplace_back(key);
+    }
+  }
+
+  // Writes what failed before, in case the disk has room again.
+  void CatchUp() {
+    while (!unsaved.empty() && Write(unsaved.back())) unsaved.pop_back();
+  }
+
+  bool Write(std::string_view key) {
+    try {
+      const auto found = values.find(key);
+      found == values.end() ? database->Erase(key) : database->Put(key, found->second);
+      return true;
+    } catch (const DatabaseError& error) {
+      ReportFailure(error);
+      return false;
+    }
+  }
+
+  void ReportFailure(const DatabaseError& error) {
+    if (std::exchange(failureReported, true)) return;
+    Log::Report("Progress cannot be saved to {}: {}", path, error.what());
+  }
+
+  std::unordered_map<std::string, Value, KeyHash, std::equal_to<>> values;
+  std::string path;
+  std::unique_ptr<PreferenceDatabase> database;
+  std::vector<std::string> unsaved;
+  bool failureReported = false;
+};
+
+Preferences::Preferences() : state_(std::make_unique<State>()) {}
+
+Preferences::Preferences(const std::string& path) : Preferences() {
+  state_->path = path;
+  state_->Open(true);
+}
+
+Preferences::~Preferences() { state_->CatchUp(); }
+
+const Preferences::Value* Preferences::Find(std::string_view key) const {
+  const auto found = state_->values.find(key);
+  return found == state_->values.end() ? nullptr : &found->second;
+}
+
+int Preferences::GetInt(std::string_view key, int fallback) const {
+  const int* value = std::get_if<int>(Find(key));
+  return value ? *value : fallback;
+}
+
+float Preferences::GetFloat(std::string_view key, float fallback) const {
+  const float* value = std::get_if<float>(Find(key));
+  return value ? *value : fallback;
+}
+
+std::string Preferences::GetString(std::string_view key, std::string_view fallback) const {
+  const std::string* value = std::get_if<std::string>(Find(key));
+  return value ? *value : std::string(fallback);
+}
+
+void Preferences::SetInt(std::string_view key, int value) { Set(key, value); }
+
+void Preferences::SetFloat(std::string_view key, float value) { Set(key, value); }
+
+void Preferences::SetString(std::string_view key, std::string_view value) {
+  Set(key, std::string(value));
+}
+
+void Preferences::Set(std::string_view key, Value value) {
+  const auto found = state_->values.find(key);
+  if (found == state_->values.end()) {
+    state_->values.emplace(key, std::move(value));
+  } else if (found->second != value) {
+    found->second = std::move(value);
+  } else {
+    return;
+  }
+  state_->Save(key);
+}
+
+void Preferences::DeleteKey(std::string_view key) {
+  const auto found = state_->values.find(key);
+  if (found == state_->values.end()) return;
+  const auto entry = state_->values.extract(found);
+  state_->Save(entry.key());
+}
+
+void Preferences::DeleteAll() {
+  while (!state_->values.empty()) DeleteKey(state_->values.begin()->first);
+}
+
+}  // namespace tessory::platform
