@@ -116,13 +116,20 @@ def _read_sheet(sheet, shared):
     own = _definitions(root)
     definitions = shared | own | {None: shared[None] + own[None]}
     symbols = [each for symbol in root.iterfind(f"{{{SVG}}}symbol") for each in _expand(symbol, sheet)]
+    sizes = {f"#{symbol.get('id')}": _numbers(symbol, "viewBox", 4)[2:] for symbol, _ in symbols}
     for symbol, _ in symbols:
         _check_identifier(symbol.get("id", ""))
-        # With a size of its own, a <use> of the symbol draws it at that size by default.
-        _, _, width, height = _numbers(symbol, "viewBox", 4)
-        symbol.attrib.update(width=str(width), height=str(height))
+        _size_uses(symbol, sizes)
         definitions.update(dict.fromkeys(_ids(symbol), _text(symbol)))
     return [_sprite(sheet.parent.name, symbol, family, definitions) for symbol, family in symbols]
+
+
+def _size_uses(symbol, sizes):
+    """A <use> of a sprite draws it at its own size by default; plain SVG would fill the viewport."""
+    for use in symbol.iter(f"{{{SVG}}}use"):
+        if use.get("href") in sizes and not {"width", "height"} & use.attrib.keys():
+            width, height = sizes[use.get("href")]
+            use.attrib.update(width=str(width), height=str(height))
 
 
 def _expand(symbol, sheet):
