@@ -1,7 +1,7 @@
 """Decides where each sprite goes. Works on sizes alone, so it needs no picture."""
 
 from collections import defaultdict
-from dataclasses import dataclass, field
+from dataclasses import dataclass, field, replace
 
 from sheets import ArtError, digest
 
@@ -59,25 +59,42 @@ def _contains(outer, inner):
 
 def _packing_order(sprite):
     priority = CORE_GROUPS.index(sprite.group) if sprite.group in CORE_GROUPS else len(CORE_GROUPS)
-    return priority, -sprite.pixels[1], -sprite.pixels[0], sprite.path
+    return priority, sprite.group, -sprite.pixels[1], -sprite.pixels[0], sprite.name
+
+
+def _check_size(sprite):
+    limit = PAGE_SIZE if sprite.standalone else PAGE_SIZE - 2 * PADDING
+    if max(sprite.pixels) > limit:
+        raise ArtError(f"{sprite.path} is {max(sprite.pixels)} pixels long, over {limit}; lower its data-scale")
+
+
+def _add_group(atlas, pages, sprites):
+    """Keeps a group on one page where it can: split, its sprites would switch textures as they are drawn."""
+    for index, page in enumerate(pages):
+        trial = replace(page, placements=list(page.placements))
+        if all(trial.place(sprite) for sprite in sprites):
+            pages[index] = trial
+            return
+    first_new = len(pages)
+    for sprite in sprites:
+        while not any(page.place(sprite) for page in pages[first_new:]):
+            pages.append(Page(f"{atlas}_{len(pages)}.png"))
 
 
 def pack(sprites):
     """The pages that hold the sprites, the shared ones first."""
-    atlases = defaultdict(list)
+    groups = defaultdict(list)
     standalone = []
     for sprite in sorted(sprites, key=_packing_order):
-        limit = PAGE_SIZE if sprite.standalone else PAGE_SIZE - 2 * PADDING
-        if max(sprite.pixels) > limit:
-            raise ArtError(f"{sprite.path} is {max(sprite.pixels)} pixels long, over {limit}; lower its data-scale")
+        _check_size(sprite)
         if sprite.standalone:
             standalone.append(Page(f"{sprite.group}.{sprite.name}.png", 0, [(sprite, 0, 0)]))
-            continue
-        atlas = "core" if sprite.group in CORE_GROUPS else sprite.group
-        pages = atlases[atlas]
-        if not any(page.place(sprite) for page in pages):
-            pages.append(Page(f"{atlas}_{len(pages)}.png"))
-            pages[-1].place(sprite)
+        else:
+            groups[sprite.group].append(sprite)
+    atlases = defaultdict(list)
+    for group, members in groups.items():
+        atlas = "core" if group in CORE_GROUPS else group
+        _add_group(atlas, atlases[atlas], members)
     return [page for pages in atlases.values() for page in pages] + standalone
 
 

@@ -75,7 +75,8 @@ def load_sprites(art_dir=ART_DIR, group="*"):
 def _claim_names(sprite, sheet, owners):
     """Sprites and families share their group's C++ namespace."""
     family = (sprite.group, sprite.family)
-    if sprite.family and owners.setdefault(family, f"a family in {sheet.name}") != f"a family in {sheet.name}":
+    owner = f"a family in {sheet.name}"
+    if sprite.family and owners.setdefault(family, owner) != owner:
         raise ArtError(f"duplicate name '{sprite.family}': already {owners[family]}")
     name = (sprite.group, sprite.name)
     if name in owners:
