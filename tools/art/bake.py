@@ -28,13 +28,13 @@ def header(group, sprites):
     return "\n".join(lines)
 
 
-def synchronise(folder, files):
-    """Makes the folder hold just these files, touching only the ones that differ."""
+def synchronise(folder, files, stale):
+    """Writes the files that differ and removes others that match `stale`. CMake keeps files here too."""
     for name, data in files.items():
         path = folder / name
         if not path.exists() or path.read_bytes() != data:
             raster.write_atomically(path, data)
-    for path in folder.glob("*.*"):
+    for path in folder.glob(stale):
         if path.name not in files:
             path.unlink()
 
@@ -44,13 +44,13 @@ def bake(art_dir, build_dir):
     pages = atlas.pack(sprites)
     assets = {page.file: file.read_bytes() for page, file in zip(pages, raster.page_files(pages))}
     assets["manifest.json"] = json.dumps(atlas.manifest(pages), sort_keys=True).encode()
-    synchronise(build_dir / "assets" / "art", assets)
+    synchronise(build_dir / "assets" / "art", assets, "*.png")
 
     groups = defaultdict(list)
     for sprite in sprites:
         groups[sprite.group].append(sprite)
     headers = {f"{group}.h": header(group, members).encode() for group, members in groups.items()}
-    synchronise(build_dir / "generated" / "art", headers)
+    synchronise(build_dir / "generated" / "art", headers, "*.h")
 
 
 def main():

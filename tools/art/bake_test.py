@@ -73,6 +73,13 @@ class BakeTest(unittest.TestCase):
         pages = {name: sprite["page"] for name, sprite in self.manifest["sprites"].items()}
         self.assertEqual(pages, {"ui/a": 0, "game/a": 0, "board/a": 1, "board/b": 1, "wheel/a": 2, "game/wall": 3})
 
+    def test_only_stale_pages_are_removed(self):
+        self.output.mkdir(parents=True)
+        for name in ("old_0.png", "cmake_install.cmake"):
+            (self.output / name).touch()
+        self.bake()
+        self.assertEqual({path.name for path in self.output.iterdir()}, {"cmake_install.cmake", "manifest.json"})
+
     def test_faults_are_named(self):
         for body, message in [
             (square("a") + square("a"), "duplicate name 'a'"),
