@@ -56,6 +56,7 @@ class Component : public Object {
   // Catches up with the node's and its own state, calling the hooks that are due.
   void Sync();
   void Dispose();
+  RoutineHandle StartCall(Routine routine);
 
   Node* node_ = nullptr;
   bool enabled_ = true;

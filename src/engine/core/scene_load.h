@@ -13,7 +13,7 @@ class SceneLoad final : public Component {
   static SceneLoad& Begin(Stage& stage, Template scene);
 
   float Progress() const { return progress_; }
-  // The scene wakes at the start of the next frame.
+  // The scene wakes with the next update.
   void AllowActivation() { allowed_ = true; }
 
   explicit SceneLoad(Template scene) : scene_(std::move(scene)) {}

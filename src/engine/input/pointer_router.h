@@ -42,6 +42,7 @@ class PointerRouter {
   void TrackHover();
   void Finish(bool mayClick);
   void AddTappables(Stage& stage, std::vector<Tappable>& found) const;
+  std::optional<PixelPoint> ReachablePoint(const Node& node) const;
 
   Stage& game_;
   Stage& overlay_;
@@ -49,6 +50,7 @@ class PointerRouter {
   bool gameBlocked_ = false;
 
   PixelPoint pixel_;
+  PixelPoint heldAt_;
   // The press under way: its stage, who got it, and who may take it as a swipe.
   Stage* stage_ = nullptr;
   Vec2 pressedAt_{0, 0};
