@@ -21,6 +21,14 @@ inline constexpr Vec2 kTop{0.5f, 1}, kBottom{0.5f, 0}, kLeft{0, 0.5f}, kRight{1,
 inline constexpr Vec2 kTopLeft{0, 1}, kTopRight{1, 1}, kBottomLeft{0, 0}, kBottomRight{1, 0};
 }  // namespace anchor
 
+// A hook that T does not override still has the type of Component's own, and costs no call.
+template <class T>
+concept InheritsFixedUpdate = std::same_as<decltype(&T::FixedUpdate), void (Component::*)()>;
+template <class T>
+concept InheritsUpdate = std::same_as<decltype(&T::Update), void (Component::*)()>;
+template <class T>
+concept InheritsLateUpdate = std::same_as<decltype(&T::LateUpdate), void (Component::*)()>;
+
 // A scene object: a named rectangle in a tree, carrying components. Its parent owns it.
 class Node final : public Object {
  public:
@@ -58,7 +66,8 @@ class Node final : public Object {
   template <class T, class... Args>
   T& Add(Args&&... args) {
     T* component = new T(std::forward<Args>(args)...);
-    Attach(std::unique_ptr<Component>(component), PassesOf<T>());
+    Attach(std::unique_ptr<Component>(component),
+           {!InheritsFixedUpdate<T>, !InheritsUpdate<T>, !InheritsLateUpdate<T>});
     return *component;
   }
   const std::vector<std::unique_ptr<Component>>& Components() const { return components_; }
@@ -145,48 +154,36 @@ class Node final : public Object {
  private:
   friend class Component;
 
-  // A hook that T does not override still has the type of Component's own.
-  template <class T>
-  static constexpr Passes PassesOf() {
-    using Inherited = void (Component::*)();
-    return {!requires {static_cast<Inherited (*)(Inherited)>(nullptr)(&T::FixedUpdate);
-  }
-  , !requires { static_cast<Inherited (*)(Inherited)>(nullptr)(&T::Update); }
-  , !requires { static_cast<Inherited (*)(Inherited)>(nullptr)(&T::LateUpdate); }
+  void Attach(std::unique_ptr<Component> component, Passes passes);
+  void Detach(Component& component);
+  void RefreshVisuals();
+  void MoveUnder(Node& parent);
+  void RefreshActive();
+  void SpreadActive(std::vector<Component*>& changed);
+  void Dispose();
+  Vec2 AnchorPoint() const;
+
+  Stage& stage_;
+  Node* parent_;
+  std::string name_;
+  std::vector<std::unique_ptr<Node>> children_;
+  std::vector<std::unique_ptr<Component>> components_;
+  Visuals visuals_;
+
+  Vec2 anchoredPosition_{0, 0};
+  Vec2 anchorMin_ = anchor::kCenter;
+  Vec2 anchorMax_ = anchor::kCenter;
+  Vec2 pivot_ = anchor::kCenter;
+  Vec2 size_{0, 0};
+  Vec2 scale_{1, 1};
+  float angle_ = 0;
+  Vec2 heading_{1, 0};
+
+  bool activeSelf_;
+  bool active_;
+  bool clipsChildren_ = false;
+  bool disposing_ = false;
 };
-}  // namespace tessory
-
-void Attach(std::unique_ptr<Component> component, Passes passes);
-void Detach(Component& component);
-void RefreshVisuals();
-std::unique_ptr<Node> TakeFromParent();
-void RefreshActive();
-void SpreadActive(std::vector<Component*>& changed);
-void Dispose();
-Vec2 AnchorPoint() const;
-
-Stage& stage_;
-Node* parent_;
-std::string name_;
-std::vector<std::unique_ptr<Node>> children_;
-std::vector<std::unique_ptr<Component>> components_;
-Visuals visuals_;
-
-Vec2 anchoredPosition_{0, 0};
-Vec2 anchorMin_ = anchor::kCenter;
-Vec2 anchorMax_ = anchor::kCenter;
-Vec2 pivot_ = anchor::kCenter;
-Vec2 size_{0, 0};
-Vec2 scale_{1, 1};
-float angle_ = 0;
-Vec2 heading_{1, 0};
-
-bool activeSelf_;
-bool active_;
-bool clipsChildren_ = false;
-bool disposing_ = false;
-}
-;
 
 // An argument that names a node: the node itself, one of its components, or a handle to either.
 class NodeRef {
