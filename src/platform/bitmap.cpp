@@ -6,7 +6,7 @@
 #include <stb_image.h>
 #include <stb_image_write.h>
 
-#include "platform/owned.h"
+#include "platform/detail/owned.h"
 
 namespace tessory::platform {
 namespace {

@@ -8,8 +8,8 @@
 #include <sys/utsname.h>
 
 #include "platform/clock.h"
+#include "platform/detail/owned.h"
 #include "platform/log.h"
-#include "platform/owned.h"
 #include "platform/window.h"
 
 namespace tessory::platform {

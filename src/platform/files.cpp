@@ -11,8 +11,8 @@
 #include <sys/file.h>
 #include <unistd.h>
 
+#include "platform/detail/owned.h"
 #include "platform/fatal_error.h"
-#include "platform/owned.h"
 
 namespace tessory::platform {
 namespace {

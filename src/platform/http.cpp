@@ -9,7 +9,7 @@
 
 #include <curl/curl.h>
 
-#include "platform/owned.h"
+#include "platform/detail/owned.h"
 
 namespace tessory::platform {
 namespace {

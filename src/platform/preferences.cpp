@@ -5,9 +5,9 @@
 #include <utility>
 #include <vector>
 
+#include "platform/detail/preference_database.h"
 #include "platform/files.h"
 #include "platform/log.h"
-#include "platform/preference_database.h"
 
 namespace tessory::platform {
 namespace {

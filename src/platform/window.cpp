@@ -9,10 +9,10 @@
 
 #include "platform/bitmap.h"
 #include "platform/clock.h"
-#include "platform/event_translator.h"
+#include "platform/detail/event_translator.h"
+#include "platform/detail/frame_pacer.h"
+#include "platform/detail/owned.h"
 #include "platform/fatal_error.h"
-#include "platform/frame_pacer.h"
-#include "platform/owned.h"
 
 namespace tessory::platform {
 namespace {

@@ -1,8 +1,8 @@
-#include "platform/preference_database.h"
+#include "platform/detail/preference_database.h"
 
 #include <sqlite3.h>
 
-#include "platform/owned.h"
+#include "platform/detail/owned.h"
 
 namespace tessory::platform {
 namespace {

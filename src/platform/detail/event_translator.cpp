@@ -1,4 +1,4 @@
-#include "platform/event_translator.h"
+#include "platform/detail/event_translator.h"
 
 #include <utility>
 
