@@ -40,6 +40,8 @@ struct TextStyle {
   std::optional<TextGradient> gradient = std::nullopt;
   // From baseline to baseline, as a multiple of the size.
   float lineSpacing = 1.2f;
+  // The room that a tab leaves, as a multiple of the size.
+  float tabWidth = 2;
   // What <sprite=N> shows in this text, in place of the theme's. Must outlive the text.
   std::span<const Sprite> sprites = {};
 };
