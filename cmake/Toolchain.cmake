@@ -4,8 +4,23 @@ set(CMAKE_CXX_EXTENSIONS OFF)
 set(CMAKE_EXPORT_COMPILE_COMMANDS ON)
 set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR})
 
+option(TESSORY_SANITIZE "Build with the address and undefined-behaviour sanitizers" OFF)
+
 # Designated initialisers are how options are passed, so leaving fields out is intended.
 add_compile_options(-Wall -Wextra -Werror -Wno-missing-field-initializers)
+
+# When it optimises harder or instruments, g++ 12 raises these inside the standard library.
+if(CMAKE_CXX_COMPILER_ID STREQUAL GNU AND (TESSORY_SANITIZE OR CMAKE_CXX_FLAGS MATCHES "-O[23]"
+                                           OR CMAKE_BUILD_TYPE MATCHES Rel))
+  add_compile_options(-Wno-restrict -Wno-maybe-uninitialized -Wno-array-bounds
+                      -Wno-stringop-overflow -Wno-stringop-overread)
+endif()
+
+if(TESSORY_SANITIZE)
+  add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
+  add_compile_definitions(_GLIBCXX_ASSERTIONS)
+  add_link_options(-fsanitize=address,undefined)
+endif()
 
 find_program(CCACHE ccache)
 if(CCACHE)

@@ -5,14 +5,13 @@
 #include <thread>
 
 #include <SDL.h>
-#include <fmt/core.h>
 
 #include "platform/bitmap.h"
 #include "platform/clock.h"
 #include "platform/detail/event_translator.h"
 #include "platform/detail/frame_pacer.h"
 #include "platform/detail/owned.h"
-#include "platform/fatal_error.h"
+#include "platform/log.h"
 
 namespace tessory::platform {
 namespace {
@@ -125,7 +124,11 @@ PixelRect Window::Viewport() const {
 bool Window::Poll(InputEvent& event) {
   SDL_Event next;
   while (!state_->events.HasEvents() && SDL_PollEvent(&next)) state_->Feed(next);
-  return state_->events.Take(event);
+  if (!state_->events.Take(event)) return false;
+  if (event.kind == InputEvent::Kind::PointerDown) {
+    Log::Info("Pointer down at {:.0f}, {:.0f}", event.x, event.y);
+  }
+  return true;
 }
 
 void Window::Swap() {

@@ -1,0 +1,107 @@
+#include "platform/preferences.h"
+
+#include <csignal>
+
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+
+#include "platform/files.h"
+#include "platform/log.h"
+
+namespace tessory::platform {
+namespace {
+
+// While it lives, no file of this process can be written.
+class FullDisk {
+ public:
+  FullDisk() : handler_(std::signal(SIGXFSZ, SIG_IGN)) {
+    getrlimit(RLIMIT_FSIZE, &limit_);
+    const rlimit none{0, limit_.rlim_max};
+    setrlimit(RLIMIT_FSIZE, &none);
+  }
+  ~FullDisk() {
+    setrlimit(RLIMIT_FSIZE, &limit_);
+    std::signal(SIGXFSZ, handler_);
+  }
+
+ private:
+  sighandler_t handler_;
+  rlimit limit_{};
+};
+
+class PreferencesTest : public testing::Test {
+ protected:
+  TemporaryFolder folder;
+  std::string path = folder.Path(kPreferencesFile);
+  LogCapture log;
+};
+
+TEST_F(PreferencesTest, KeepsValuesAndTheirTypesBetweenRuns) {
+  const std::string awkward("'; DROP TABLE preferences; --\0\xff", 31);
+  {
+    Preferences prefs(path);
+    prefs.SetInt("coin", INT32_MIN);
+    prefs.SetFloat("whole", 2);
+    prefs.SetString("digits", "12");
+    prefs.SetString("empty", "");
+    prefs.SetString(awkward, awkward);
+    prefs.SetInt("gone", 1);
+    prefs.DeleteKey("gone");
+  }
+  const Preferences prefs(path);
+  EXPECT_EQ(prefs.GetInt("coin"), INT32_MIN);
+  EXPECT_EQ(prefs.GetFloat("whole"), 2);
+  EXPECT_EQ(prefs.GetString("empty", "fallback"), "");
+  EXPECT_EQ(prefs.GetString(awkward), awkward);
+  EXPECT_FALSE(prefs.HasKey("gone"));
+  EXPECT_EQ(prefs.GetInt("whole", 7), 7);
+  EXPECT_EQ(prefs.GetInt("digits", 7), 7);
+  EXPECT_EQ(prefs.GetString("coin", "fallback"), "fallback");
+  EXPECT_TRUE(log.Lines().empty());
+}
+
+TEST_F(PreferencesTest, AWriteSurvivesAKill) {
+  const auto writeAndDie = [this] {
+    Preferences prefs(path);
+    prefs.SetInt("coin", 250);
+    std::raise(SIGKILL);
+  };
+  EXPECT_EXIT(writeAndDie(), testing::KilledBySignal(SIGKILL), "");
+  EXPECT_EQ(Preferences(path).GetInt("coin"), 250);
+}
+
+TEST_F(PreferencesTest, SetsEachDamagedDatabaseAside) {
+  Preferences(path).SetInt("coin", 250);
+  std::string scribbled = *ReadFile(path);
+  scribbled.replace(scribbled.size() / 2, 64, 64, '\xff');
+
+  for (const auto& [bytes, aside] :
+       {std::pair{scribbled, ".damaged"}, {std::string(200, 'x'), ".damaged-2"}}) {
+    ASSERT_TRUE(WriteFile(path, bytes));
+    {
+      Preferences prefs(path);
+      EXPECT_FALSE(prefs.HasKey("coin"));
+      prefs.SetInt("coin", 5);
+    }
+    EXPECT_EQ(ReadFile(path + aside), bytes);
+    EXPECT_EQ(Preferences(path).GetInt("coin"), 5);
+  }
+  EXPECT_EQ(log.Count("starts afresh"), 2);
+}
+
+TEST_F(PreferencesTest, PlaysOnThroughAFullDiskAndCatchesUp) {
+  {
+    Preferences prefs(path);
+    {
+      const FullDisk full;
+      prefs.SetInt("coin", 250);
+      prefs.SetInt("mode", 1);
+    }
+    EXPECT_EQ(prefs.GetInt("coin"), 250);
+    EXPECT_EQ(log.Count("cannot be saved"), 1);
+  }
+  EXPECT_EQ(Preferences(path).GetInt("coin"), 250);
+}
+
+}  // namespace
+}  // namespace tessory::platform
