@@ -8,6 +8,7 @@
 namespace tessory {
 
 class Texture;
+struct Brush;
 struct SpriteFrame;
 
 enum class FillMethod { None, Horizontal, Vertical, Radial360 };
@@ -58,6 +59,8 @@ class Image : public Graphic {
   bool additive = false;
 
  private:
+  Brush MakeBrush() const;
+
   Sprite sprite_;
   const SpriteFrame* frame_ = nullptr;
   std::shared_ptr<Texture> texture_;

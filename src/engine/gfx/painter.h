@@ -8,10 +8,14 @@ namespace tessory {
 
 class DrawQueue;
 class Texture;
+struct Shape;
 
 // What shapes are filled with. The texture must last until the frame is drawn.
 struct Brush {
+  // Without one, shapes are filled with their corners' colours alone, and show no effects.
   Texture* texture = nullptr;
+  // For each of the node's units. Chooses the mipmap, so that all parts of a picture share one.
+  float texelsPerUnit = 0;
   // Texels known to be opaque. What a large opaque shape hides is never drawn.
   Rect opaqueTexels;
   // From 0, in colour, to 1, grey.
@@ -21,6 +25,8 @@ struct Brush {
   // How far a slanted gleam has swept across the placement's rectangle; unseen at 0 and at 1.
   float shine = 0;
   bool additive = false;
+
+  bool HasEffects() const { return grey > 0 || flash.a > 0 || (shine > 0 && shine < 1); }
 };
 
 struct Corner {
@@ -53,6 +59,10 @@ class Painter {
   void DrawShape(const Placement& placement, const Brush& brush, std::span<const Corner> corners);
 
  private:
+  // Nothing when it would not show.
+  std::optional<Shape> MakeShape(const Placement& placement, const Brush& brush,
+                                 std::span<const Corner> corners) const;
+
   DrawQueue& queue_;
   Rect view_;
   Affine toPixels_;

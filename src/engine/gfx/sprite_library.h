@@ -22,8 +22,10 @@ struct SpriteFrame {
   // The nine-slice borders: left and bottom, right and top.
   Vec2 borderMin{0, 0};
   Vec2 borderMax{0, 0};
-  // A large part of it without transparency. Known once its page has been loaded.
+  // Known once its page has been loaded: a large part of it without transparency, and whether it
+  // is all plain white.
   Rect opaqueTexels;
+  bool blank = false;
 
   bool IsSliced() const { return borderMin + borderMax != Vec2(0, 0); }
 };

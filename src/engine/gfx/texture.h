@@ -23,6 +23,9 @@ class Texture {
   // Mipmaps keep a picture calm when it is drawn much smaller than it is.
   enum class Filter { Linear, Mipmapped };
 
+  // Smaller ones would mix the sprites of an atlas.
+  static constexpr int kLastMipmap = 2;
+
   explicit Texture(platform::Bitmap picture, Filter filter = Filter::Linear);
   // A coverage texture that covers nothing.
   Texture(int width, int height);
@@ -47,7 +50,9 @@ class Texture {
 
  private:
   void Adopt(int width, int height);
-  void Upload();
+  void Configure() const;
+  void UploadPicture();
+  void UploadCoverage();
 
   Format format_;
   Filter filter_ = Filter::Linear;

@@ -128,6 +128,7 @@ class ParticleSystem final : public Graphic {
     const SpriteFrame* frame;
     Vec2 position;
     Vec2 velocity;
+    float gravity;
     Color color;
     float age, lifetime;
     float size;
@@ -137,8 +138,10 @@ class ParticleSystem final : public Graphic {
 
   void Move(float seconds);
   void Emit(float seconds);
-  void EmitAlongPath(float count);
+  // Spreads them over the way the node has just come, so that a fast trail has no gaps.
+  void SpawnAlong(const Affine& toSpace, Vec2 moved, int count);
   void Spawn(const Affine& toSpace);
+  void DrawParticle(Painter& painter, Placement space, const Particle& particle) const;
 
   std::vector<Particle> particles_;
   // Since the round began; negative in the start delay.

@@ -1,0 +1,118 @@
+#include "engine/gfx/sprite_library.h"
+
+#include <algorithm>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/gfx/backend/pixels.h"
+#include "engine/gfx/texture.h"
+#include "platform/bitmap.h"
+#include "platform/fatal_error.h"
+#include "platform/files.h"
+
+namespace tessory {
+namespace {
+
+constexpr std::string_view kSharedPagePrefix = "core_";
+
+Vec2 ReadPair(const nlohmann::json& entry, const char* x, const char* y) {
+  return {entry.at(x).get<float>(), entry.at(y).get<float>()};
+}
+
+SpriteFrame ReadFrame(const nlohmann::json& entry) {
+  const Vec2 corner = ReadPair(entry, "x", "y");
+  const auto [left, top, right, bottom] = entry.value("slice", std::array<float, 4>{});
+  return {.page = entry.at("page").get<int>(),
+          .texels = {corner, corner + ReadPair(entry, "w", "h")},
+          .size = ReadPair(entry, "width", "height"),
+          .borderMin = {left, bottom},
+          .borderMax = {right, top}};
+}
+
+}  // namespace
+
+struct SpriteLibrary::Page {
+  std::string path;
+  bool shared = false;
+  std::unique_ptr<Texture> texture;
+  bool drawn = false;
+  double lastDrawn = 0;
+};
+
+SpriteLibrary::SpriteLibrary() { AddAtlas(platform::AssetPath("art")); }
+
+SpriteLibrary::~SpriteLibrary() = default;
+
+void SpriteLibrary::AddAtlas(const std::string& folder) {
+  const std::string path = folder + "/manifest.json";
+  const int firstPage = static_cast<int>(pages_.size());
+  try {
+    const auto manifest = nlohmann::json::parse(platform::ReadRequiredFile(path));
+    for (const auto& page : manifest.at("pages")) {
+      const auto file = page.at("file").get<std::string>();
+      pages_.push_back(
+          {.path = folder + "/" + file, .shared = file.starts_with(kSharedPagePrefix)});
+    }
+    for (const auto& [name, entry] : manifest.at("sprites").items()) {
+      SpriteFrame frame = ReadFrame(entry);
+      frame.page += firstPage;
+      if (frame.page < firstPage || frame.page >= std::ssize(pages_) || frame.texels.IsEmpty()) {
+        throw FatalError(path + " is damaged at " + name);
+      }
+      frames_.emplace(name, frame);
+    }
+  } catch (const nlohmann::json::exception& error) {
+    throw FatalError(path + " is damaged: " + error.what());
+  }
+}
+
+std::optional<Sprite> SpriteLibrary::Find(std::string_view name) const {
+  const auto found = frames_.find(name);
+  if (found == frames_.end()) return std::nullopt;
+  return Sprite{found->first};
+}
+
+const SpriteFrame& SpriteLibrary::Frame(Sprite sprite) const {
+  const auto found = frames_.find(sprite.name);
+  if (found == frames_.end()) {
+    throw FatalError("The art has no sprite \"" + std::string(sprite.name) + "\"");
+  }
+  return found->second;
+}
+
+Texture& SpriteLibrary::PageOf(const SpriteFrame& frame) {
+  Page& page = pages_[frame.page];
+  if (!page.texture) Load(frame.page);
+  page.drawn = true;
+  return *page.texture;
+}
+
+void SpriteLibrary::Load(int index) {
+  Page& page = pages_[index];
+  std::optional<platform::Bitmap> picture = platform::Bitmap::Load(page.path);
+  if (!picture) throw FatalError(page.path + " is missing or damaged");
+
+  const Rect whole{{0, 0}, Vec2(picture->width, picture->height)};
+  for (auto& [name, frame] : frames_) {
+    if (frame.page != index) continue;
+    if (frame.texels.Intersection(whole) != frame.texels) {
+      throw FatalError(page.path + " is too small for " + name);
+    }
+    frame.opaqueTexels = OpaqueCore(*picture, frame.texels);
+    frame.blank = IsPlainWhite(*picture, frame.texels);
+  }
+  page.texture = std::make_unique<Texture>(std::move(*picture), Texture::Filter::Mipmapped);
+}
+
+void SpriteLibrary::ReleaseIdlePages(double now) {
+  for (Page& page : pages_) {
+    if (std::exchange(page.drawn, false)) page.lastDrawn = now;
+    if (!page.shared && now - page.lastDrawn > kIdleSeconds) page.texture.reset();
+  }
+}
+
+int SpriteLibrary::LoadedPageCount() const {
+  return std::ranges::count_if(pages_, [](const Page& page) { return page.texture != nullptr; });
+}
+
+}  // namespace tessory
