@@ -1,0 +1,72 @@
+#include <gmock/gmock.h>
+#include <nlohmann/json.hpp>
+
+#include "foundation/record/game_progress_snapshot.h"
+
+namespace tessory {
+namespace {
+
+using nlohmann::json;
+
+GameProgressSnapshot SmallGame() {
+  GameProgressSnapshot game{.score = 5'000'000'000,
+                            .highestNum = 12,
+                            .startFrom = 10,
+                            .gameDuration = 12,
+                            .timeRemaining = 6.5f,
+                            .ContinueCount = 1,
+                            .lastTimeSave = DateTime::FromStored("-8584040017684775808"),
+                            .connectors = {{{8, 1}, {8, 0}}},
+                            .boosterUseCount = {{2, "FreezeTime"}}};
+  game.blocks[{8, 0}] = {12, {.coin = true}};
+  game.blocks[{8, 1}] = {3, {.key = true}};
+  return game;
+}
+
+std::optional<GameProgressSnapshot> ReadWith(const char* pointer, const json& value) {
+  json document = json::parse(SmallGame().ToJson());
+  document[json::json_pointer(pointer)] = value;
+  return GameProgressSnapshot::FromJson(document.dump());
+}
+
+TEST(Snapshot, KeepsItsFormatAndReadsBack) {
+  const std::string text = SmallGame().ToJson();
+  EXPECT_THAT(text, testing::StartsWith(
+                        R"({"score":5000000000,"numBlock20":0,"highestNum":12,"startFrom":10,)"
+                        R"("gameDuration":12,"blocks":[[{"isNull":true},)"));
+  EXPECT_THAT(text, testing::HasSubstr(R"([{"row":8,"col":0,"num":12,"hasCoin":true,)"
+                                       R"("hasSpinWheel":false,"hasKey":false,"isNull":false},)"));
+  EXPECT_THAT(text,
+              testing::EndsWith(
+                  R"("timeRemaining":6.5,"ContinueCount":1,"lastTimeSave":"-8584040017684775808",)"
+                  R"("connectors":[{"connectedBlock":[{"row":8,"col":1},{"row":8,"col":0}]}],)"
+                  R"("boosterUseCount":[{"useCount":2,"boosterType":"FreezeTime"}]})"));
+  EXPECT_EQ(GameProgressSnapshot::FromJson(text), SmallGame());
+}
+
+TEST(Snapshot, RefusesWhatCannotBeAGame) {
+  const std::string deep = std::string(100'000, '[') + std::string(100'000, ']');
+  for (const std::string& text : std::vector<std::string>{"", "{", "null", "{}", "\xff", deep}) {
+    EXPECT_FALSE(GameProgressSnapshot::FromJson(text)) << text.substr(0, 9);
+  }
+  const std::pair<const char*, json> damage[] = {
+      {"/highestNum", 2},     {"/highestNum", 1e12},    {"/highestNum", "12"},
+      {"/blocks", 7},         {"/blocks/8", "row"},     {"/blocks/8", json::array()},
+      {"/blocks/8/0/row", 9}, {"/blocks/8/0/col", -1},  {"/blocks/8/0/col", 1},
+      {"/blocks/8/0/num", 0}, {"/blocks/8/0/num", 4e9},
+  };
+  for (const auto& [pointer, value] : damage) {
+    EXPECT_FALSE(ReadWith(pointer, value)) << pointer << " = " << value;
+  }
+}
+
+TEST(Snapshot, SmallDamageCostsOnlyWhatIsDamaged) {
+  EXPECT_EQ(ReadWith("/score", "many").value().score, 0);
+  EXPECT_EQ(ReadWith("/ContinueCount", -4).value().ContinueCount, 0);
+  EXPECT_FALSE(ReadWith("/lastTimeSave", "soon").value().lastTimeSave);
+  EXPECT_TRUE(ReadWith("/connectors/0/connectedBlock/0/row", 40).value().connectors.empty());
+  EXPECT_TRUE(ReadWith("/connectors/0/connectedBlock/0/col", 2).value().connectors.empty());
+}
+
+}  // namespace
+}  // namespace tessory
