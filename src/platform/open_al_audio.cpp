@@ -6,6 +6,8 @@
 #define AL_ALEXT_PROTOTYPES
 #include <AL/alc.h>
 #include <AL/alext.h>
+#include <fcntl.h>
+#include <unistd.h>
 
 #include "platform/detail/effect_pool.h"
 #include "platform/detail/music_stream.h"
@@ -20,6 +22,19 @@ namespace {
 void DestroyContext(ALCcontext* context) {
   alcMakeContextCurrent(nullptr);
   alcDestroyContext(context);
+}
+
+// Without a sound card, the sound libraries fill the terminal with their complaints.
+ALCdevice* OpenDeviceQuietly() {
+  const int terminal = fcntl(STDERR_FILENO, F_DUPFD_CLOEXEC, 0);
+  if (terminal < 0) return alcOpenDevice(nullptr);
+  const int nowhere = open("/dev/null", O_WRONLY | O_CLOEXEC);
+  dup2(nowhere, STDERR_FILENO);
+  close(nowhere);
+  ALCdevice* device = alcOpenDevice(nullptr);
+  dup2(terminal, STDERR_FILENO);
+  close(terminal);
+  return device;
 }
 
 std::string Locate(std::string_view path) {
@@ -48,7 +63,7 @@ struct OpenAlAudio::State {
 };
 
 OpenAlAudio::OpenAlAudio() : state_(std::make_unique<State>()) {
-  state_->device.reset(alcOpenDevice(nullptr));
+  state_->device.reset(OpenDeviceQuietly());
   const ALCint attributes[] = {ALC_HRTF_SOFT, ALC_FALSE, 0};
   if (state_->device) state_->context.reset(alcCreateContext(state_->device.get(), attributes));
   if (state_->context) {
