@@ -1,0 +1,7 @@
+#pragma once
+
+namespace tessory {
+
+enum class AdsType { Banner, Interstitial, RewardedVideo };
+
+}  // namespace tessory
