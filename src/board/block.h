@@ -1,0 +1,100 @@
+#pragma once
+
+#include <vector>
+
+#include "board/block_view.h"
+#include "engine/core/node.h"
+#include "engine/gfx/sorting.h"
+#include "foundation/cell.h"
+
+namespace tessory {
+
+// One numbered piece. The board takes it from the object pool, and it goes back there when it has
+// merged away, reached the goal-block holder or been thrown off the screen.
+class Block final : public Component {
+ public:
+  explicit Block(const BlockView& view) : view_(view) {}
+
+  void Init(Cell cell, int value, BlockRewards rewards = {});
+  void Despawn();
+  void OnDisable() override;
+
+  int Value() const { return value_; }
+  void SetValue(int value, bool updateUI);
+  void AddValue(bool updateUI) { SetValue(value_ + 1, updateUI); }
+  // Draws the value in the current skin.
+  void UpdateBlock();
+  Cell Position() const { return position_; }
+  void SetPosition(Cell cell);
+  const BlockView& view() const { return view_; }
+
+  // ---- Badges.
+
+  BlockRewards Rewards() const;
+  void SetRewards(BlockRewards rewards);
+  // Where a reward's flight starts.
+  Vec2 GetTagPosition() const;
+  bool IsHighlighting() const { return isHighlighting_; }
+  void SetHighlighting(bool on);
+
+  // ---- Shape. Its connectors make it one; see ConnectorManager.
+
+  bool HasConnection() const;
+  // This block, then the others of its shape.
+  std::vector<Block*> GetListBlocksInShape();
+  // Blocks that are left without a connector come loose as well.
+  void DisconnectWithConnectedBlock();
+
+  // ---- Drawing order.
+
+  Sorting SortingOrder() const;
+  void SetSortingOrder(Sorting sorting);
+  void OnBeginDrag();
+  void OnEndDrag();
+  void OnStartAnimMerge();
+
+  // ---- Animations (block_animations.cpp).
+
+  // Ends every movement where it is.
+  void StopMoving();
+  void DoAnimMerge();
+  // The larger, slower bounce of the raise-value booster.
+  void DoAnimMerge2();
+  // Squashes for a moment, as it hits the ground.
+  void DoAnimLand();
+  void DoAnimRemoveConnector(float delay);
+  void SetBlockTransparent();
+  void DoAnimShowBlock(float delay);
+  void DoAnimHideBlock(float delay);
+  void DoAnimGameover(float delay);
+  // Undoes the grey of a game over at once.
+  void ResetColor();
+  void DoAnimMoveToHolder(Vec2 target, float delay, Action callback = {});
+  // It waits there until the compliment screen sends it on to the holder.
+  void DoAnimMoveToCompliment(Vec2 target, float delay);
+  bool IsMovingToCompliment() const { return isMovingToCompliment_; }
+  // Shakes for a second, after which the continue effect throws it.
+  Routine Shake();
+  // Throws the block off the screen.
+  void EnablePhysics();
+
+  // On its way into the block below: it has its new value but cannot be merged with yet.
+  bool isMerging = false;
+
+ private:
+  Color TextColor() const;
+  Graphic& ValueGraphic() const;
+  void OnEndAnimMerge();
+  void Bounce(float peak, float speed);
+  void FadeTo(float alpha, float delay);
+  Routine FlyToHolder(Vec2 target, float delay, Action callback);
+  Routine FallOffScreen();
+
+  BlockView view_;
+  int value_ = 0;
+  Cell position_;
+  bool isHighlighting_ = false;
+  bool isMovingToCompliment_ = false;
+};
+
+}  // namespace tessory

@@ -1,0 +1,211 @@
+#pragma once
+
+#include <vector>
+
+#include "board/rules/dealer.h"
+#include "board/rules/layout.h"
+#include "engine/core/template.h"
+#include "engine/gfx/sorting.h"
+#include "foundation/scene_singleton.h"
+
+namespace tessory {
+
+class Block;
+class BoardDrag;
+class BoardEffects;
+class BoardTurn;
+struct GameProgressSnapshot;
+struct ShapeRules;
+
+// The play field: its blocks, its difficulty and the countdown of new rows. `drag()` moves the
+// piece under the finger, `turn()` settles the board after each change, and `effects()` shows the
+// merges.
+class Board final : public SceneSingleton<Board> {
+ public:
+  Board();
+  void Awake() override;
+
+  BoardDrag& drag() const;
+  BoardTurn& turn() const;
+  BoardEffects& effects() const;
+
+  // ---- The grid (board.cpp). A held piece stays in it, in the cells that it covers.
+
+  // Null for an empty cell, or one off the board.
+  Block* BlockAt(Cell cell) const;
+  // Bottom row first, each row from the left.
+  std::vector<Block*> GetListBlocks() const;
+  Layout CurrentLayout() const;
+  // These change the grid and the blocks' cells; what is drawn is the caller's to move.
+  void Put(Block& block, Cell cell);
+  void Take(const Block& block);
+  void Move(const std::vector<Block*>& blocks, Cell offset);
+  // A cell's centre in the world; the origin for a cell off the board.
+  Vec2 GridToPixel(Cell cell) const;
+  // No block is held, moving, merging or being pushed.
+  bool IsStill() const;
+  // Blocks in the scene: on the board, or still leaving it.
+  int CountActiveBlocks() const;
+  void UpdateTheme();
+
+  // ---- Touches, for the game screen's touch surface. Points are in the world.
+
+  void OnPointerDown(Vec2 touch);
+  void OnPointerDragging(Vec2 touch);
+  void OnPointerEndDrag();
+  // Drops the held piece, if there is one.
+  void EndDrag();
+
+  // ---- The turn.
+
+  // Lets blocks fall and merge after the delay, in real time, and then ends the turn.
+  void CheckCollapse(float delay);
+  void CheckToPushNewRow();
+  void ShowRateUs();
+
+  // ---- Dealing (board_deal.cpp).
+
+  int HighestNumber() const { return highestNumber_; }
+  // Also sets the difficulty, and offers the number to the player's record.
+  void SetHighestNumber(int value);
+  // Chooses the start point of the next game.
+  void SetValueHighestNumber(int start);
+  int StartFrom() const { return startFrom_; }
+  void UpdateLowestNumber();
+  void Init();
+  // ConnectorManager::Restore comes next.
+  void Restore(const GameProgressSnapshot& game);
+  // A snapshot with the board's share filled in: "highestNum", "startFrom", "blocks", "connectors"
+  // and "timeRemaining". A piece that is held or falling is written where it would come to rest.
+  GameProgressSnapshot Snapshot() const;
+  // Takes every block away, and ends whatever was going on.
+  void DeSpawnBoard();
+  void UpdateActiveStateBoosterRemoveAllConnectors();
+
+  // ---- Countdown, new rows and game over (board_countdown.cpp).
+
+  // Every frame while the game is being played.
+  void UpdateCustom();
+  void InitProgressbar();
+  void ResetProgressbar();
+  void ResumeProgressbar() { isProgressbarRunning = true; }
+  // The first start, after "tap to play".
+  void ResumeProgressbar2();
+  void PauseProgressbar() { isProgressbarRunning = false; }
+  void SetTimeBoosterFreeze() { timeCounter = 0; }
+  bool IsCheckingToShowTutorialBoosterRefillTime() const;
+  void PushNewRow(bool isForcePushNewRow);
+  // Pushes a row in, or ends the game if there is no room.
+  void RandomNewRow();
+  bool IsReachTop() const;
+  void CheckActiveStateButtonPushNewRow();
+  void DoAnimDestroyAllBlocks(Action callback);
+
+  // ---- Hints (board_hints.cpp).
+
+  void ResetHintTime();
+  // Also clears the highlights.
+  void StopHintTime();
+  // Lights two blocks of that value, and no others; -1 clears every highlight.
+  bool HighLightBlock(int value);
+
+  // ---- Boosters and the continue effect (board_boosters.cpp).
+
+  void RaiseValue(Block& block);
+  // Unless forced, only the blocks that can still be raised.
+  void SetAllBlockLayer(Sorting sorting, bool force);
+  // Unless forced, only the blocks of shapes.
+  void SetAllBlockLayerForBigBlock(Sorting sorting, bool force);
+  void DoAnimContinue();
+  // Throws the smallest blocks off the board.
+  void RemoveBlock();
+  void RemoveSmallNumbers();
+  // Undoes the grey of a game over.
+  void ResetMaterial();
+
+  // ---- Effects (see BoardEffects).
+
+  void SpawnEffect(Vec2 position, int value);
+  void SpawnEffectHolder(Vec2 position);
+  void SpawnTextCombo(Vec2 position, int combo, int value, bool playSound);
+
+  // ---- The tutorial (board_tutorial.cpp).
+
+  void InitTutorial(int index = 0);
+  void ShowAnimatedLine(Vec2 position, float scale, bool clockwise, float offset1, float offset2);
+  void ShowAnimatedLineBig(Vec2 position, float scale, bool clockwise, float offset1,
+                           float offset2);
+  void ShowHandAnim(Vec2 position, float offset, float radius, bool clockwise, float angle);
+  void ShowHandAnim(std::vector<Vec2> path);
+  void ShowAnimatedSquare(Cell cell, float scale);
+  void HideAnimatedLine();
+  void HideAnimatedSquare();
+  Vec2 CenterPoint(Cell first, Cell second) const;
+  // Skips cells that are off the board.
+  std::vector<Vec2> GetPath(const std::vector<Cell>& cells) const;
+  void GoToStep7();
+  void StopSequenceTutorial() { sequenceTutorial_.Stop(); }
+
+  // The parent of every block. It is unscaled, at the world's origin.
+  Handle<Node> transformBlockHolder;
+
+  bool isInitialized = false;
+  // Blocks are dropping, falling or merging. Presses are refused, as during a push.
+  bool isPlayingAnim = false;
+  bool isPushingRow = false;
+  // Due when the turn ends.
+  bool prepareToShowCompliment = false;
+  bool prepareToShowAdBreak = false;
+
+  bool isProgressbarRunning = false;
+  // Seconds to the next row, and the full interval that the dial measures them against.
+  float timeCounter = 0;
+  float currentTimePushRow = 0;
+  // Seconds for which the last effect still holds up a new row.
+  float timeEffect = 0.01f;
+
+  bool spinOnBoard = false;
+  bool keyOnBoard = false;
+  // The player has chosen a touch effect.
+  bool usingParticleWhenDrag = false;
+
+ private:
+  Block& CreateBlock(Cell cell, int value, BlockRewards rewards = {});
+  void UpdateTimePushRow();
+  Dealer NewDealer() const;
+  ShapeRules CurrentShapeRules() const;
+  void AddConnectors(const Layout& layout, size_t firstNewLink);
+  void CreateNewRow(const RowValues& values);
+  void TagNewRow();
+  void CreateShapes();
+
+  void TickCountdown();
+  void ShowFreezeTipWhenDue();
+  Routine PushAfterEffects();
+  void ShiftBoardUp();
+  Routine DoAnimGameOver();
+
+  void HintUpdate();
+  Routine EndRaiseValue();
+  Routine ThrowSmallestBlocks();
+  Routine FinishTutorial();
+
+  Template blockTemplate_;
+  Handle<BoardDrag> drag_;
+  Handle<BoardTurn> turn_;
+  Handle<BoardEffects> effects_;
+  Grid<Handle<Block>> blocks_;
+
+  int highestNumber_ = 5;
+  int startFrom_ = 5;
+  int lowestNumber_ = 1;
+  int maxConnectionInBlock_ = 0;
+  // Seconds to the next hint; it stands still at 0 or less.
+  float timeWaitForHint_ = 0;
+  RoutineHandle sequenceTutorial_;
+};
+
+// Adds the grid, the board and the connector manager.
+void AddBoard(Node& scene);
+
+}  // namespace tessory
