@@ -1,0 +1,45 @@
+#pragma once
+
+#include <string>
+
+#include "engine/core/math.h"
+#include "engine/gfx/sprite.h"
+
+namespace tessory {
+
+// The developer switches, from the "developer" section of the settings. All are off as shipped.
+struct CheatFlags {
+  CheatFlags();
+
+  // The developer keys work.
+  bool isEnabled = false;
+  // A test board, with a long countdown and a cheat button.
+  bool isCheatingMap = false;
+  // Games are restored from `saveGameData`.
+  bool isCheatingSaveGame = false;
+  // A flat `cheatColor` in place of the background.
+  bool isCheatingScreenColor = false;
+  // Praise for small values.
+  bool isCheatingCompliment = false;
+  // A star stands for the values from `starNumber` up.
+  bool isCheatingStarIsNumber15 = false;
+  bool isCheatingPowerOfTwoNumber = false;
+
+  // How much faster the interstitial timers and the rating timer run.
+  float timeFactor = 1;
+  float timeCheatRating = 1;
+  float TIME_PUSH_ROW = 1;
+  int starNumber = 11;
+  Color cheatColor = kWhite;
+  Sprite spriteBlockStar;
+  std::string saveGameData;
+};
+
+namespace CheatManager {
+
+const CheatFlags& Flags();
+// Lowers the Classic goal as the switches ask. Comes before anything reads the goal.
+void ApplyGoal();
+
+}  // namespace CheatManager
+}  // namespace tessory
