@@ -7,6 +7,7 @@ from sheets import ArtError, digest
 
 PAGE_SIZE = 2048
 PADDING = 4
+MIPMAP_STEP = 4
 # Drawn together in almost every frame, so they share pages; the first get the first page.
 CORE_GROUPS = ("ui", "icons", "fx", "board", "game")
 
@@ -20,14 +21,15 @@ class Page:
 
     @property
     def size(self):
-        return (
-            max(x + sprite.pixels[0] for sprite, x, _ in self.placements) + self.padding,
-            max(y + sprite.pixels[1] for sprite, _, y in self.placements) + self.padding,
-        )
+        right = max(x + sprite.pixels[0] for sprite, x, _ in self.placements) + self.padding
+        bottom = max(y + sprite.pixels[1] for sprite, _, y in self.placements) + self.padding
+        # Sides that halve evenly keep the sprites of a shared page in place in its mipmaps.
+        step = MIPMAP_STEP if self.padding else 1
+        return right + -right % step, bottom + -bottom % step
 
     @property
     def key(self):
-        return digest(repr([self.padding] + [(sprite.key, x, y) for sprite, x, y in self.placements]))
+        return digest(repr([self.padding, self.size] + [(sprite.key, x, y) for sprite, x, y in self.placements]))
 
     def place(self, sprite):
         """Puts the sprite in the topmost free rectangle that holds it; false if none does."""

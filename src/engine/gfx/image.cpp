@@ -19,6 +19,9 @@ struct Stops {
   std::array<float, 4> place;
   std::array<float, 4> texel;
 
+  float Length() const { return place[3] - place[0]; }
+  float Borders() const { return Length() - (place[2] - place[1]); }
+
   float TexelAt(float at) const {
     size_t i = 0;
     while (i < 2 && (at > place[i + 1] || place[i + 1] <= place[i])) ++i;
@@ -45,7 +48,7 @@ struct Stops {
   // Moves the ends, with their borders, which are squashed if they no longer fit.
   void Resize(float from, float to) {
     const float before = place[1] - place[0], after = place[3] - place[2];
-    const float squash = before + after > to - from ? (to - from) / (before + after) : 1;
+    const float squash = Borders() > to - from ? (to - from) / Borders() : 1;
     place = {from, from + before * squash, std::max(from + before * squash, to - after * squash),
              to};
   }
@@ -109,11 +112,19 @@ Sheet LayOut(const Image& image, const SpriteFrame& frame, const Rect& nodeRect)
   return sheet;
 }
 
-void FillAlong(Stops& stops, float amount, bool fromFarEnd, bool keepEnds) {
-  const float low = stops.place[0], high = stops.place[3];
-  const float length = (high - low) * Clamp01(amount);
-  const float from = fromFarEnd ? high - length : low;
-  keepEnds ? stops.Resize(from, from + length) : stops.Crop(from, from + length);
+void FillAlong(Sheet& sheet, int axis, float amount, bool fromFarEnd, bool keepEnds) {
+  Stops& along = sheet.axes[axis];
+  const float length = along.Length() * Clamp01(amount);
+  const float from = fromFarEnd ? along.place[3] - length : along.place[0];
+  if (!keepEnds) return along.Crop(from, from + length);
+
+  // Too short for both its ends, it shrinks to a dot, which stays inside a rounded track.
+  if (length < along.Borders()) {
+    Stops& across = sheet.axes[1 - axis];
+    const float inset = across.Length() * (1 - length / along.Borders()) / 2;
+    across.Resize(across.place[0] + inset, across.place[3] - inset);
+  }
+  along.Resize(from, from + length);
 }
 
 void DrawSlices(Painter& painter, const Placement& placement, const Brush& brush,
@@ -128,6 +139,18 @@ void DrawSlices(Painter& painter, const Placement& placement, const Brush& brush
                        sheet.ColorAt(cell.min.y));
     }
   }
+}
+
+// Fades a slanted cut out over one pixel, to its left or right as seen from `from`.
+void SoftenEdge(Painter& painter, const Placement& placement, const Brush& brush,
+                const Corner& from, const Corner& to, bool toTheLeft) {
+  const Vec2 edge = to.position - from.position;
+  const float pixels = Length(placement.toWorld.ApplyToVector(edge)) * painter.PixelsPerWorldUnit();
+  const Vec2 step = Vec2(-edge.y, edge.x) / (toTheLeft ? pixels : -pixels);
+  const auto faded = [&](const Corner& corner) {
+    return Corner{corner.position + step, corner.texel, corner.color.WithAlpha(0)};
+  };
+  painter.DrawShape(placement, brush, std::array{from, to, faded(to), faded(from)});
 }
 
 // A fan of triangles, each reaching from the middle of a side to a corner at most.
@@ -145,6 +168,7 @@ void DrawSector(Painter& painter, const Placement& placement, const Brush& brush
     painter.DrawShape(placement, brush,
                       std::array{hub, rim(turned), rim(std::min(turned + kOctant, total))});
   }
+  if (total > 0) SoftenEdge(painter, placement, brush, hub, rim(total), sweepDegrees > 0);
 }
 
 float DegreesOf(FillOrigin origin) { return 90.f * (static_cast<int>(origin) - 1); }
@@ -197,9 +221,9 @@ void Image::Draw(Painter& painter, const Placement& placement) {
     return;
   }
   if (fillMethod == FillMethod::Horizontal) {
-    FillAlong(sheet.axes[kX], fillAmount, fillOrigin == FillOrigin::Right, frame.IsSliced());
+    FillAlong(sheet, kX, fillAmount, fillOrigin == FillOrigin::Right, frame.IsSliced());
   } else if (fillMethod == FillMethod::Vertical) {
-    FillAlong(sheet.axes[kY], fillAmount, fillOrigin == FillOrigin::Top, frame.IsSliced());
+    FillAlong(sheet, kY, fillAmount, fillOrigin == FillOrigin::Top, frame.IsSliced());
   }
   DrawSlices(painter, placement, brush, sheet);
 }

@@ -46,6 +46,7 @@ Renderer::~Renderer() = default;
 
 Renderer::State& Renderer::Prepare() {
   if (!state_) {
+    PerRun<SpriteLibrary>().PreloadSharedPages();
     Runtime::Current().AcquireGraphics();
     state_ = std::make_unique<State>();
   }

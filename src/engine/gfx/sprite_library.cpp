@@ -1,6 +1,7 @@
 #include "engine/gfx/sprite_library.h"
 
 #include <algorithm>
+#include <future>
 
 #include <nlohmann/json.hpp>
 
@@ -34,6 +35,7 @@ SpriteFrame ReadFrame(const nlohmann::json& entry) {
 struct SpriteLibrary::Page {
   std::string path;
   bool shared = false;
+  std::future<std::optional<platform::Bitmap>> preloaded;
   std::unique_ptr<Texture> texture;
   bool drawn = false;
   double lastDrawn = 0;
@@ -80,6 +82,13 @@ const SpriteFrame& SpriteLibrary::Frame(Sprite sprite) const {
   return found->second;
 }
 
+void SpriteLibrary::PreloadSharedPages() {
+  for (Page& page : pages_) {
+    if (!page.shared || page.texture || page.preloaded.valid()) continue;
+    page.preloaded = std::async(std::launch::async, platform::Bitmap::Load, page.path);
+  }
+}
+
 Texture& SpriteLibrary::PageOf(const SpriteFrame& frame) {
   Page& page = pages_[frame.page];
   if (!page.texture) Load(frame.page);
@@ -89,7 +98,8 @@ Texture& SpriteLibrary::PageOf(const SpriteFrame& frame) {
 
 void SpriteLibrary::Load(int index) {
   Page& page = pages_[index];
-  std::optional<platform::Bitmap> picture = platform::Bitmap::Load(page.path);
+  std::optional<platform::Bitmap> picture =
+      page.preloaded.valid() ? page.preloaded.get() : platform::Bitmap::Load(page.path);
   if (!picture) throw FatalError(page.path + " is missing or damaged");
 
   const Rect whole{{0, 0}, Vec2(picture->width, picture->height)};

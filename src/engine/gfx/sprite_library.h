@@ -49,6 +49,8 @@ class SpriteLibrary {
   // In layout units.
   Vec2 Size(Sprite sprite) const { return Frame(sprite).size; }
 
+  // Starts decoding the pages that all screens share, on other threads.
+  void PreloadSharedPages();
   // The page to draw a sprite from in this frame.
   Texture& PageOf(const SpriteFrame& frame);
   // Called between frames, with the real time.
