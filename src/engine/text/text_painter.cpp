@@ -105,8 +105,10 @@ void TextPainter::DrawSprite(const PlacedSymbol& symbol) {
   const SpriteFrame& frame = library.Frame(symbol.sprite);
   const Vec2 size = frame.size * symbol.cell.Size().y / std::max(frame.size.x, frame.size.y);
   const Color color = kWhite.WithAlpha(style_.color.a);
-  painter_.DrawRect(placement_, BrushOf(&library.PageOf(frame)),
-                    Rect::Around(symbol.cell.Center(), size), frame.texels, color, color);
+  Brush brush = BrushOf(&library.PageOf(frame));
+  brush.texelsPerUnit = frame.texels.Size().x / size.x;
+  painter_.DrawRect(placement_, brush, Rect::Around(symbol.cell.Center(), size), frame.texels,
+                    color, color);
 }
 
 GlyphPicture TextPainter::PictureOf(const PlacedSymbol& symbol, GlyphLayer layer) {
