@@ -167,6 +167,7 @@ struct LiveEntries {
 
   float TIME_AUTO_GO_HOME = 7200;
   int DEFAULT_START_FROM = 0;
+  int REWARD_TO_REVIVE = 3;
   int REWARD_COIN = 10;
   float RATING_SHOW_RATE = 0.25f;
   float ASK_NOTI_SHOW_RATE = 0.25f;

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "cosmetics/statistics/statistic_data.h"
-#include "foundation/scene_singleton.h"
+#include "foundation/core/singleton.h"
 
 namespace tessory {
 

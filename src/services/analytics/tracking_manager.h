@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "foundation/scene_singleton.h"
+#include "foundation/core/singleton.h"
 #include "services/ads/ads_type.h"
 #include "services/analytics/analytic.h"
 

@@ -1,0 +1,18 @@
+#include "services/online_services.h"
+
+#include "services/analytics/tracking_manager.h"
+#include "services/cloud/firebase_auth.h"
+#include "services/cloud/firebase_messaging.h"
+#include "services/remote/firebase_remote_config_mgr.h"
+
+namespace tessory {
+
+void AddOnlineServices(Node& launchScene) {
+  Node& services = launchScene.AddChild("OnlineServices");
+  if (!TrackingManager::Find()) services.Add<TrackingManager>();
+  services.Add<FirebaseAuth>(/*autoSignInAnonymous=*/true);
+  services.Add<FirebaseMessaging>();
+  services.Add<FirebaseRemoteConfigMgr>();
+}
+
+}  // namespace tessory
