@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/core/math.h"
+#include "foundation/cell.h"
 #include "foundation/game_types.h"
 
 // The game's rules and tuning. Durations are in seconds. What changes during a run is in Live().

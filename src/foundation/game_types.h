@@ -1,6 +1,5 @@
 #pragma once
 
-#include <compare>
 #include <string_view>
 
 // The small types that every layer of the game speaks in.
@@ -38,15 +37,5 @@ enum class BoosterType { None = -1, RemoveAllConnector = 0, FreezeTime = 1, Incr
 std::string_view NameOf(Mode mode);
 std::string_view NameOf(State state);
 std::string_view NameOf(BoosterType booster);
-
-// A place on the board, or the offset between two. Row 0 is the top, column 0 the left.
-struct Cell {
-  int row = 0;
-  int col = 0;
-
-  constexpr Cell operator+(Cell offset) const { return {row + offset.row, col + offset.col}; }
-  constexpr Cell operator-(Cell other) const { return {row - other.row, col - other.col}; }
-  constexpr auto operator<=>(const Cell&) const = default;
-};
 
 }  // namespace tessory

@@ -8,9 +8,9 @@ namespace tessory {
 namespace {
 
 constexpr std::pair<std::string_view, uint32_t> kNamedColors[] = {
-    {"white", 0xFFFFFF},  {"black", 0x000000},  {"red", 0xFF0000},    {"green", 0x008000},
-    {"blue", 0x0000FF},   {"yellow", 0xFFFF00}, {"orange", 0xFFA500}, {"purple", 0x800080},
-    {"cyan", 0x00FFFF},   {"grey", 0x808080},   {"brown", 0xA52A2A},  {"magenta", 0xFF00FF}};
+    {"white", 0xFFFFFF}, {"black", 0x000000},  {"red", 0xFF0000},    {"green", 0x008000},
+    {"blue", 0x0000FF},  {"yellow", 0xFFFF00}, {"orange", 0xFFA500}, {"purple", 0x800080},
+    {"cyan", 0x00FFFF},  {"grey", 0x808080},   {"brown", 0xA52A2A},  {"magenta", 0xFF00FF}};
 
 std::optional<Color> ParseHex(std::string_view digits) {
   const bool isShort = digits.size() == 3 || digits.size() == 4;

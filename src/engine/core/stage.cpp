@@ -1,9 +1,13 @@
 #include "engine/core/stage.h"
 
+#include "engine/tween/motion.h"
+
 namespace tessory {
 
 Stage::Stage(Vec2 screenPixels)
-    : camera_(screenPixels), root_(std::make_unique<Node>(*this, nullptr, "Root", true)) {}
+    : camera_(screenPixels),
+      root_(std::make_unique<Node>(*this, nullptr, "Root", true)),
+      tweener_(std::make_unique<Tweener>()) {}
 
 Stage::~Stage() = default;
 
@@ -17,6 +21,7 @@ void Stage::Simulate() {
   RunFixedSteps();
   Run(updates_, &Component::Update);
   StartNewcomers();
+  tweener_->Update(clock_);
   scheduler_.RunFrame();
   StartNewcomers();
   Run(lateUpdates_, &Component::LateUpdate);

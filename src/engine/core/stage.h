@@ -24,6 +24,7 @@ class Stage {
   Camera& camera() { return camera_; }
   StageClock& clock() { return clock_; }
   Scheduler& scheduler() { return scheduler_; }
+  Tweener& tweener() { return *tweener_; }
 
   // The steps of a frame, in order; input comes after the first and drawing before the last.
   void BeginFrame(float seconds);
@@ -48,6 +49,7 @@ class Stage {
   StageClock clock_;
   std::unique_ptr<Node> root_;
   std::vector<std::unique_ptr<Object>> destroyed_;
+  std::unique_ptr<Tweener> tweener_;
   Scheduler scheduler_{clock_};
 
   Pass newcomers_, fixedUpdates_, updates_, lateUpdates_;

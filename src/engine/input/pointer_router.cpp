@@ -117,7 +117,8 @@ std::vector<PointerRouter::Tappable> PointerRouter::Tappables() {
 
 void PointerRouter::AddTappables(Stage& stage, std::vector<Tappable>& found) const {
   stage.Root().ForEach<Component>([&](Component& component) {
-    const auto* listener = component.IsActiveAndEnabled() ? As<PointerListener>(component) : nullptr;
+    const auto* listener =
+        component.IsActiveAndEnabled() ? As<PointerListener>(component) : nullptr;
     if (!listener || listener->TapName().empty()) return;
     if (const auto at = ReachablePoint(component.node())) {
       found.push_back({std::string(listener->TapName()), *at});
