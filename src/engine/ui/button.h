@@ -13,6 +13,8 @@ class Button : public Component, public PointerListener {
   // `name` is the handler's, such as "StateHome.ChooseModeClassic"; tools find the button by it.
   void OnClick(std::string name, Action handler);
 
+  const std::string& HandlerName() const { return name_; }
+
   void SetInteractable(bool interactable);
   // The button's own flag.
   bool interactable() const { return interactable_; }
