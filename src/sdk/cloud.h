@@ -46,6 +46,7 @@ class Messaging {
 
   virtual ~Messaging() = default;
   virtual void Subscribe(Listener listener) = 0;
+  virtual void EnableTokenRegistrationOnInit() = 0;
   virtual bool HasPermission(std::string_view permission) const = 0;
   virtual void RequestPermission(std::string_view permission) = 0;
 };

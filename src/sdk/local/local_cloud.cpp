@@ -33,12 +33,13 @@ class LocalAuth final : public Auth {
   void SignOut() override {}
 };
 
-// Hands out a token. No message ever comes, so no permission is needed to show one.
+// Always hands out a token. No message ever comes, so no permission is needed to show one.
 class LocalMessaging final : public Messaging {
  public:
   void Subscribe(Listener listener) override {
     RunOnMainThread([listener] { listener.onToken(LocalId("push")); });
   }
+  void EnableTokenRegistrationOnInit() override {}
   bool HasPermission(std::string_view) const override { return true; }
   void RequestPermission(std::string_view) override {}
 };

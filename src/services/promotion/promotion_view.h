@@ -9,7 +9,7 @@ class ButtonShowNewGameGif;
 class MoreGamesContainer;
 class Node;
 
-// A card in the banner's place, with the video and the game's name. It is always drawn, so the
+// A card of 200 x 132 with the video and the game's name. It is always drawn, so the
 // screen keeps it at scale 0 until ButtonMoreGames::Flags().canShowGifPromo. It sizes the node,
 // which must stay active for the download to go on.
 ButtonShowNewGameGif& BuildVideoPromotion(Node& panel);
