@@ -2,9 +2,10 @@
 
 #include <vector>
 
-#include "board/block_view.h"
+#include "board/pieces/block_view.h"
 #include "engine/core/node.h"
 #include "engine/gfx/sorting.h"
+#include "engine/tween/tween.h"
 #include "foundation/cell.h"
 
 namespace tessory {
@@ -22,6 +23,9 @@ class Block final : public Component {
   int Value() const { return value_; }
   void SetValue(int value, bool updateUI);
   void AddValue(bool updateUI) { SetValue(value_ + 1, updateUI); }
+  bool IsGoal() const;
+  // The raise-value booster stops one short of the goal.
+  bool CanBeRaised() const;
   // Draws the value in the current skin.
   void UpdateBlock();
   Cell Position() const { return position_; }
@@ -53,8 +57,11 @@ class Block final : public Component {
   void OnEndDrag();
   void OnStartAnimMerge();
 
-  // ---- Animations (block_animations.cpp).
+  // ---- Animations (pieces/block_animations.cpp).
 
+  Tween MoveTo(Cell cell, float seconds);
+  // Sideways to its cell's column, then down to its cell.
+  Tween SlideAndDrop(float slideTime, float dropTime);
   // Ends every movement where it is.
   void StopMoving();
   void DoAnimMerge();
@@ -72,21 +79,19 @@ class Block final : public Component {
   void DoAnimMoveToHolder(Vec2 target, float delay, Action callback = {});
   // It waits there until the compliment screen sends it on to the holder.
   void DoAnimMoveToCompliment(Vec2 target, float delay);
-  bool IsMovingToCompliment() const { return isMovingToCompliment_; }
   // Shakes for a second, after which the continue effect throws it.
-  Routine Shake();
+  Tween Shake();
   // Throws the block off the screen.
   void EnablePhysics();
 
   // On its way into the block below: it has its new value but cannot be merged with yet.
   bool isMerging = false;
+  // For a goal block: which of the game's it is, from 1.
+  int goalNumber = 0;
 
  private:
-  Color TextColor() const;
-  Graphic& ValueGraphic() const;
-  void OnEndAnimMerge();
-  void Bounce(float peak, float speed);
-  void FadeTo(float alpha, float delay);
+  Tween Bounce(float peak);
+  Tween FadeTo(float alpha, float delay);
   Routine FlyToHolder(Vec2 target, float delay, Action callback);
   Routine FallOffScreen();
 
@@ -94,7 +99,7 @@ class Block final : public Component {
   int value_ = 0;
   Cell position_;
   bool isHighlighting_ = false;
-  bool isMovingToCompliment_ = false;
+  std::vector<Tween> moves_;
 };
 
 }  // namespace tessory

@@ -6,7 +6,7 @@
 #include "board/rules/layout.h"
 #include "engine/core/template.h"
 #include "engine/gfx/sorting.h"
-#include "foundation/scene_singleton.h"
+#include "foundation/core/singleton.h"
 
 namespace tessory {
 
@@ -63,7 +63,7 @@ class Board final : public SceneSingleton<Board> {
   void CheckToPushNewRow();
   void ShowRateUs();
 
-  // ---- Dealing (board_deal.cpp).
+  // ---- Dealing (board_deal.cpp, board_snapshot.cpp).
 
   int HighestNumber() const { return highestNumber_; }
   // Also sets the difficulty, and offers the number to the player's record.
@@ -82,7 +82,7 @@ class Board final : public SceneSingleton<Board> {
   void DeSpawnBoard();
   void UpdateActiveStateBoosterRemoveAllConnectors();
 
-  // ---- Countdown, new rows and game over (board_countdown.cpp).
+  // ---- The countdown and new rows (board_countdown.cpp, board_push.cpp).
 
   // Every frame while the game is being played.
   void UpdateCustom();
@@ -99,7 +99,6 @@ class Board final : public SceneSingleton<Board> {
   void RandomNewRow();
   bool IsReachTop() const;
   void CheckActiveStateButtonPushNewRow();
-  void DoAnimDestroyAllBlocks(Action callback);
 
   // ---- Hints (board_hints.cpp).
 
@@ -109,19 +108,28 @@ class Board final : public SceneSingleton<Board> {
   // Lights two blocks of that value, and no others; -1 clears every highlight.
   bool HighLightBlock(int value);
 
-  // ---- Boosters and the continue effect (board_boosters.cpp).
+  // ---- Boosters (board_boosters.cpp).
 
   void RaiseValue(Block& block);
+  // How a booster that acts on the board ends: the overlay goes and the board settles, and then the
+  // session plays on.
+  Routine LowerBoosterOverlay();
+  void EndBoosterUse();
   // Unless forced, only the blocks that can still be raised.
   void SetAllBlockLayer(Sorting sorting, bool force);
   // Unless forced, only the blocks of shapes.
   void SetAllBlockLayerForBigBlock(Sorting sorting, bool force);
+
+  // ---- After a game over (board_game_over.cpp).
+
   void DoAnimContinue();
   // Throws the smallest blocks off the board.
   void RemoveBlock();
   void RemoveSmallNumbers();
   // Undoes the grey of a game over.
   void ResetMaterial();
+  // Fades every block out, for a fresh start.
+  void DoAnimDestroyAllBlocks(Action callback);
 
   // ---- Effects (see BoardEffects).
 
@@ -170,6 +178,8 @@ class Board final : public SceneSingleton<Board> {
   bool usingParticleWhenDrag = false;
 
  private:
+  // Ends the drag, the turn and the push that are under way.
+  void StopPlay();
   Block& CreateBlock(Cell cell, int value, BlockRewards rewards = {});
   void UpdateTimePushRow();
   Dealer NewDealer() const;
@@ -182,12 +192,16 @@ class Board final : public SceneSingleton<Board> {
   void TickCountdown();
   void ShowFreezeTipWhenDue();
   Routine PushAfterEffects();
-  void ShiftBoardUp();
+  void ShiftBoardUp(float seconds);
+
+  Routine GameOver();
   Routine DoAnimGameOver();
+  Routine ThrowSmallestBlocks();
+  std::vector<Handle<Block>> LiftOff(const std::vector<Cell>& cells);
+  void Throw(const std::vector<Handle<Block>>& blocks);
 
   void HintUpdate();
   Routine EndRaiseValue();
-  Routine ThrowSmallestBlocks();
   Routine FinishTutorial();
 
   Template blockTemplate_;

@@ -5,7 +5,7 @@
 #include "engine/core/template.h"
 #include "engine/gfx/sorting.h"
 #include "foundation/cell.h"
-#include "foundation/scene_singleton.h"
+#include "foundation/core/singleton.h"
 
 namespace tessory {
 

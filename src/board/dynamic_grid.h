@@ -3,7 +3,7 @@
 #include "engine/core/math.h"
 #include "engine/gfx/sprite.h"
 #include "foundation/cell.h"
-#include "foundation/scene_singleton.h"
+#include "foundation/core/singleton.h"
 
 namespace tessory {
 
@@ -28,6 +28,7 @@ class DynamicGrid final : public SceneSingleton<DynamicGrid> {
   static Cell CellAt(Vec2 world);
 
   void Awake() override;
+  void Start() override;
 
   void SetSpriteRenderersSprite(Sprite sprite, float alpha);
   void SetSpriteRenderersColor(Color color);

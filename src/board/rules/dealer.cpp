@@ -45,6 +45,13 @@ int LowestNumber(const Layout& layout, int highestNumber) {
   return numbers.empty() ? 1 : std::ranges::min(numbers);
 }
 
+std::vector<Cell> CellsLeftBehind(const Layout& layout, int highestNumber) {
+  std::vector<Cell> cells = GetListBlockOrderByValue(layout);
+  std::erase_if(cells,
+                [&](Cell cell) { return layout.values[cell] >= highestNumber - kWidestGap; });
+  return cells;
+}
+
 int Dealer::GetRandomNumber() {
   const int highest = rules_.highestNumber;
   const int smallest =

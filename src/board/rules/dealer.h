@@ -26,6 +26,9 @@ int DrawWeighted(std::span<const int> weights, Random& random);
 // The smallest value on the board once small values are dropping out of the game, else 1.
 int LowestNumber(const Layout& layout, int highestNumber);
 
+// The blocks below the range of values that is still dealt, smallest first.
+std::vector<Cell> CellsLeftBehind(const Layout& layout, int highestNumber);
+
 // Draws the values of new blocks.
 class Dealer {
  public:

@@ -61,9 +61,10 @@ bool TutorialAllowsPick(int step, Cell cell) {
   return cell.col == from.col && (from.row == kAnyRow || cell.row == from.row);
 }
 
-int TutorialDropColumn(int step, int column) {
-  if (!IsScripted(step) || column == kTutorialMoves[step].toColumn) return column;
-  return kTutorialMoves[step].from.col;
+bool TutorialAllowsDrop(int step, int column) {
+  return !IsScripted(step) || column == kTutorialMoves[step].toColumn;
 }
+
+int TutorialHomeColumn(int step) { return kTutorialMoves[step].from.col; }
 
 }  // namespace tessory

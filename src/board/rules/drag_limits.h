@@ -20,9 +20,10 @@ Vec2 CalculateLimit(const Layout& layout, Vec2 pull, bool isBoardMoving);
 // Whether a held block, moved by the step, meets its own value.
 bool CanMerge(const Layout& layout, Cell step);
 
-// The tutorial's script: which block each step lets the player take, and the column in which a
-// block released over `column` lands.
+// The tutorial's script: which block each step lets the player take, where it may be let go, and
+// the column that it returns to from anywhere else.
 bool TutorialAllowsPick(int step, Cell cell);
-int TutorialDropColumn(int step, int column);
+bool TutorialAllowsDrop(int step, int column);
+int TutorialHomeColumn(int step);
 
 }  // namespace tessory

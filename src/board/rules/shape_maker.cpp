@@ -5,20 +5,13 @@
 
 #include "board/rules/dealer.h"
 #include "engine/core/random.h"
+#include "foundation/constant.h"
 
 namespace tessory {
 namespace {
 
-template <size_t kOthers, size_t kCount>
-using Templates = std::array<std::array<Cell, kOthers>, kCount>;
+using Constant::BLOCK2, Constant::BLOCK3, Constant::BLOCK3_2, Constant::BLOCK4;
 
-constexpr Templates<1, 3> BLOCK2{{{kLeft}, {kUp}, {kRight}}};
-constexpr Templates<2, 3> BLOCK3{{{kLeft, kRight}, {kUp, kLeft}, {kUp, kRight}}};
-constexpr Templates<2, 2> BLOCK3_2{{{kUp, kLeft}, {kUp, kRight}}};
-constexpr Templates<3, 4> BLOCK4{{{kLeft, kRight, kUp + kLeft},
-                                  {kLeft, kRight, kUp + kRight},
-                                  {kLeft, kRight, kRight + kRight},
-                                  {kLeft, kRight, kLeft + kLeft}}};
 constexpr std::array kUprightPair{kUp};
 
 constexpr int kTries = 100;
@@ -64,8 +57,8 @@ void ShapeMaker::CreateMixedShapes() {
 
 bool ShapeMaker::CreateShape(Cell block, int size) {
   if (layout_.IsInShape(block)) return false;
-  const auto tryTemplateOf = [&](const auto& templates, auto create) {
-    const Offsets offsets = random_.Pick(templates);
+  const auto tryTemplateOf = [&](Constant::Shapes templates, auto create) {
+    const Offsets offsets = random_.Pick(std::span(templates));
     for (size_t i = 0; i < templates.size(); ++i) {
       const bool createNew = random_.Value() <= rules_.newShapeRate;
       if (createNew ? (this->*create)(block, offsets) : ExtendShapeAbove(block, size)) return true;
@@ -75,7 +68,7 @@ bool ShapeMaker::CreateShape(Cell block, int size) {
   switch (size) {
     case kPair: {
       const size_t direction = DrawWeighted(rules_.pairDirectionWeights, random_);
-      return direction < BLOCK2.size() && CreateShape2(block, BLOCK2[direction]);
+      return direction < BLOCK2.size() && CreateShape2(block, BLOCK2.begin()[direction]);
     }
     case 3: return tryTemplateOf(BLOCK3, &ShapeMaker::CreateShape3);
     case 4: return tryTemplateOf(BLOCK4, &ShapeMaker::CreateShape4);
@@ -91,7 +84,7 @@ bool ShapeMaker::CreateShape2(Cell block, Offsets offsets) {
 
 bool ShapeMaker::CreateShape3(Cell block, Offsets offsets) {
   if (lastCreatedShape_ == 4 && IsBottomRowCrowded()) return false;
-  if (lastCreatedShape_ > kPair) offsets = random_.Pick(BLOCK3_2);
+  if (lastCreatedShape_ > kPair) offsets = random_.Pick(std::span(BLOCK3_2));
   return Build(block, offsets);
 }
 
@@ -99,8 +92,8 @@ bool ShapeMaker::CreateShape4(Cell block, Offsets offsets) {
   if (lastCreatedShape_ == kPair) return Build(block, kUprightPair);
   if (lastCreatedShape_ < kPair) return Build(block, offsets);
   if (IsBottomRowCrowded()) return false;
-  return random_.Value() > 0.5f ? Build(block, random_.Pick(BLOCK3_2))
-                                : Build(block, random_.Pick(BLOCK2));
+  return random_.Value() > 0.5f ? Build(block, random_.Pick(std::span(BLOCK3_2)))
+                                : Build(block, random_.Pick(std::span(BLOCK2)));
 }
 
 bool ShapeMaker::Build(Cell block, Offsets offsets) {

@@ -5,6 +5,7 @@
 namespace tessory {
 
 class BlockTag;
+class CanvasGroup;
 class Image;
 class Node;
 class ParticleSystem;
@@ -12,6 +13,8 @@ class Text;
 
 // A block's parts. The block is one unit wide.
 struct BlockView {
+  // Holds all the others, to fade and squash them as one.
+  Handle<CanvasGroup> body;
   Handle<Image> sp;
   Handle<Image> spInfinity;
   Handle<Text> textValue;
@@ -19,7 +22,7 @@ struct BlockView {
   Handle<BlockTag> tagCoin;
   Handle<BlockTag> tagSpinWheel;
   Handle<BlockTag> tagKey;
-  // Only shown with the developers' star look.
+  // The trail of a goal block on its way to the holder.
   Handle<ParticleSystem> particle;
 };
 

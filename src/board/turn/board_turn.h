@@ -1,0 +1,63 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/core/component.h"
+#include "foundation/cell.h"
+
+namespace tessory {
+
+class Block;
+class Board;
+
+// What follows a change of the board: blocks fall and merge until it is still, and the turn ends.
+// Only one settle routine runs at a time, and it takes in whatever changes meanwhile.
+class BoardTurn final : public Component {
+ public:
+  explicit BoardTurn(Board& board) : board_(board) {}
+
+  void Begin() { listMergedBlock_.clear(); }
+  void Reset();
+
+  void CheckCollapse(float delay);
+  // After a dropped piece has landed.
+  void OnPieceLanded();
+  // After a merge on drag that left nothing to settle.
+  void CallBackAfterDragNMerge();
+
+  // Moves the block into the cell of an equal one, which it returns, and scores the merge. Both
+  // leave their shapes.
+  Block& MergeNeighbors(Block& block, Cell target);
+  // Shows that merge and pays out what the two carried.
+  void PlayMergeAnimation(Block& block, Block& blockWillDestroy);
+
+  void CheckToPushNewRow();
+  // Opens the ad break if one is due and the game is in front.
+  bool ShowAdBreakIfDue();
+
+  // A goal block is leaving for its holder, which the next fall waits for.
+  bool isDelayAfterGoalBlock = false;
+  // Turns and merges on drag since the game was last saved by a touch.
+  int stepSaveGame = 0;
+
+ private:
+  Routine Settle(float delay);
+  // Returns how long the falls take.
+  float StartFalls();
+  bool CheckAnyBlockCanMerge();
+  Routine SlideInto(Handle<Block> block, Handle<Block> blockWillDestroy);
+
+  void CallBackAfterEndCheckBoard();
+  void CheckComboStreak();
+  void ShowCompliment();
+  // A continuation for the screen that interrupts the turn.
+  Action CheckToPushNewRowSoon();
+
+  Board& board_;
+  RoutineHandle settling_;
+  RoutineHandle pendingPushCheck_;
+  // The value of each block merged in this turn, before its merge.
+  std::vector<int> listMergedBlock_;
+};
+
+}  // namespace tessory

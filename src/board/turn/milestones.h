@@ -1,0 +1,21 @@
+#pragma once
+
+namespace tessory {
+
+class Block;
+class Board;
+
+// What making a high value brings: records, daily goals, compliments and the goal block's exit.
+namespace Milestones {
+
+// Raises the game's highest number, and notes a compliment for the end of the turn if one is due.
+void OnValueMade(Board& board, int value);
+// To Classic's daily goal.
+void ReportHighestNumber(const Board& board);
+// Takes the goal block off the board, to the compliment screen or straight to its holder.
+void SendGoalBlockAway(Board& board, Block& block);
+// Now, or when the tip or the packages screen that is in the way closes.
+void ShowCompliment(Board& board);
+
+}  // namespace Milestones
+}  // namespace tessory
