@@ -10,10 +10,9 @@
 
 namespace tessory {
 
-class PhysicsWorld;
 class Tweener;
 
-// A tree of scene objects with its own camera, clocks, routines, tweens and physics. The game is
+// A tree of scene objects with its own camera, clocks, routines and tweens. The game is
 // one stage; whatever covers it runs on another.
 class Stage {
  public:
@@ -25,6 +24,9 @@ class Stage {
   StageClock& clock() { return clock_; }
   Scheduler& scheduler() { return scheduler_; }
   Tweener& tweener() { return *tweener_; }
+
+  // How much of the next fixed step has passed, from 0 to 1.
+  float FixedStepFraction() const { return unsteppedTime_ / StageClock::kFixedStep; }
 
   // The steps of a frame, in order; input comes after the first and drawing before the last.
   void BeginFrame(float seconds);

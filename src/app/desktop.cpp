@@ -1,0 +1,86 @@
+#include "app/desktop.h"
+
+#include <random>
+
+#include <CLI/CLI.hpp>
+
+#include "app/app.h"
+#include "engine/gfx/renderer.h"
+#include "platform/desktop_machine.h"
+#include "platform/log.h"
+
+namespace tessory {
+namespace {
+
+using Kind = platform::InputEvent::Kind;
+
+constexpr int kUsageError = 2;
+
+// False once the window is closed.
+bool ForwardEvents(platform::DesktopMachine& machine, Runtime& runtime) {
+  for (platform::InputEvent event; machine.window.Poll(event);) {
+    if (event.kind == Kind::Quit) return false;
+    if (event.kind == Kind::Paused || event.kind == Kind::Resumed) {
+      machine.audio.SetSuspended(event.kind == Kind::Paused);
+    }
+    runtime.Receive(event);
+  }
+  return true;
+}
+
+void RunFrames(platform::DesktopMachine& machine, Runtime& runtime) {
+  for (double last = platform::MonotonicSeconds(); ForwardEvents(machine, runtime);) {
+    const bool minimized = machine.window.IsMinimized();
+    if (minimized) machine.window.WaitWhileMinimized();
+    const double now = platform::MonotonicSeconds();
+    const auto elapsed = static_cast<float>(now - std::exchange(last, now));
+    if (minimized) {
+      runtime.Sleep(elapsed);
+      continue;
+    }
+    runtime.Step(elapsed);
+    PerRun<Renderer>().DrawFrame(machine.window.Viewport());
+    runtime.EndFrame();
+    machine.window.Swap();
+  }
+}
+
+}  // namespace
+
+void CommonOptions::AddTo(CLI::App& program) {
+  program.add_option("--data-dir", dataFolder, "Where the player's files are kept");
+  program.add_option("--config", configFile, "A JSON file laid over the shipped settings");
+  program.add_option("--screen", screen, "The screen's size in pixels, as WxH")
+      ->check([](const std::string& text) { return platform::ParseScreenSize(text) ? "" : "expected a size such as 540x960"; });
+  program.add_flag("--verbose", verbose, "Keep logging on");
+}
+
+int RunProgram(CLI::App& program, int argc, char** argv, const std::function<void()>& body) {
+  try {
+    program.parse(argc, argv);
+    body();
+    return 0;
+  } catch (const CLI::Success& done) {
+    return program.exit(done);
+  } catch (const CLI::ParseError& error) {
+    Log::Report("{}", error.what());
+    return kUsageError;
+  } catch (const FatalError& error) {
+    Log::Report("{}", error.what());
+    return 1;
+  }
+}
+
+void RunInWindow(const CommonOptions& options, const Template& scene) {
+  Log::SetEnabled(options.verbose);
+  platform::DesktopMachine machine(
+      {.dataFolder = options.dataFolder,
+       .configFile = options.configFile,
+       .window = {.title = "Tessory", .screen = platform::ParseScreenSize(options.screen).value_or(platform::ScreenSize{})}});
+  const platform::ScreenSize screen = machine.window.Screen();
+  App app(machine.AsMachine(), {.screenPixels = {screen.width, screen.height}, .seed = std::random_device()()}, scene);
+  RunFrames(machine, app.runtime());
+  app.Quit();
+}
+
+}  // namespace tessory

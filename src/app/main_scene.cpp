@@ -1,0 +1,33 @@
+#include "app/scenes.h"
+#include "foundation/audio/background_music_manager.h"
+#include "foundation/ui/screen_scale.h"
+#include "screens/canvas_fake_background.h"
+#include "screens/panel_loading.h"
+#include "screens/state_manager.h"
+
+namespace tessory {
+namespace {
+
+void BuildMainScene(Node& scene) {
+  scene.AddChild("ScreenScale").Add<ScreenScale>();
+  scene.AddChild("Music").Add<BackgroundMusicManager>();
+
+  // The looks, which everything below reads as it wakes.
+
+  // The game.
+
+  // The screens around it.
+  AddCanvasFakeBackground(scene);
+  AddPanelLoading(scene);
+
+  // Rewards and daily systems.
+
+  // Last: it opens the first screen.
+  AddStateManager(scene);
+}
+
+}  // namespace
+
+Template MainScene() { return {"Main", BuildMainScene}; }
+
+}  // namespace tessory

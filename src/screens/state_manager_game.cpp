@@ -1,0 +1,73 @@
+// What ties the state machine to the rest of the game: its start-up, the theme, the daily bonus
+// and the gates for ads and rating.
+#include "board/board.h"
+#include "foundation/record/game_data.h"
+#include "screens/state_manager.h"
+#include "services/remote/firebase_remote_config_mgr.h"
+#include "session/game_manager.h"
+#include "session/game_screen/state_game.h"
+
+namespace tessory {
+
+void StateManager::Awake() {
+  OverridableBehaviour::Awake();
+  CollectScreens();
+  currentGameState_ = FindStateByName(defaultStateName);
+  UpdateTheme();
+  DisableShield();
+}
+
+void StateManager::Start() {
+  for (const auto& state : states_) state->canvas().SetEnabled(false);
+  if (!GameData::IsFinishTutorial2()) {
+    GameData::SetWillOpenTutorialBooster(true);
+    return LoadNextState("Game");
+  }
+  // The board stays drawn under every screen from now on.
+  if (GameState* game = FindStateByName("Game")) game->canvas().SetEnabled(true);
+  LoadDefaultState(defaultStateName);
+  CheckDailyBonus(false);
+}
+
+void StateManager::UpdateMe() {
+  if (IsBackKeyDown()) RouteBackKey();
+}
+
+StateGame& StateManager::GetStateGame() const { return StateGame::I(); }
+
+void StateManager::UpdateTheme() {
+  for (const auto& state : states_) state->UpdateTheme();
+  if (Board* board = Board::Find()) board->UpdateTheme();
+}
+
+bool StateManager::CanShowAdBreak() const {
+  const GameManager& session = GameManager::I();
+  return !session.isUsingBooster &&
+         GameData::IsUnlockedBooster(GameData::KEY_UNLOCKED_BOOSTER_REFILL_TIME) &&
+         GameData::IsUnlockedBooster(GameData::KEY_UNLOCKED_BOOSTER_REMOVE_ALL_CONNECTORS) &&
+         !session.longRestHandler.isLongRest && CanShowInter();
+}
+
+bool StateManager::CanShowRating() {
+  if (GameData::IsRated() || !GameData::CanShowRate()) return false;
+  const auto& remote = FirebaseRemoteConfigMgr::Values();
+  const int needed = GameData::HasKeyLastTimeShowRate() ? remote.ratingDidShow : remote.ratingNotShowYet;
+  return GameData::GetTodayComplimentShowCount() >= needed;
+}
+
+void StateManager::ShowAdBreak() {
+  if (!isBusy_) LoadNextState("AdBreak");
+}
+
+void StateManager::CheckAndShowAdBreak() {
+  if (!CanShowInter()) return;
+  ShowAdBreak();
+  ResetAdBreakTime();
+}
+
+bool StateManager::CheckDailyBonus(bool) { return false; }
+bool StateManager::CanShowInter() const { return false; }
+void StateManager::ResetIntersTime() {}
+void StateManager::ResetAdBreakTime() {}
+
+}  // namespace tessory

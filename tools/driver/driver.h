@@ -1,0 +1,92 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "driver/observation.h"
+#include "engine/core/template.h"
+#include "platform/bitmap.h"
+#include "platform/input.h"
+#include "platform/virtual_machine.h"
+
+namespace tessory {
+
+class App;
+namespace platform {
+class Window;
+}
+
+// A command that cannot be carried out. The game is as it was.
+struct DriverError : std::runtime_error {
+  using runtime_error::runtime_error;
+};
+
+struct DriverOptions {
+  platform::VirtualMachineOptions machine;
+  platform::ScreenSize screen = platform::kDefaultScreen;
+  uint64_t seed = 1;
+};
+
+enum class AdsMode { Normal, None, Fail };
+
+// Plays the whole game without a display, through the same input path as a finger. Time is virtual,
+// and the same seed and commands give the same game.
+class Driver {
+ public:
+  static constexpr float kFrame = 1 / 60.f;
+
+  explicit Driver(const DriverOptions& options = {});
+  ~Driver();
+
+  // The game, or a developer scene.
+  void Launch(const Template& scene = {});
+  void Quit();
+  bool IsRunning() const { return app_ != nullptr; }
+
+  void Frame();
+  void Wait(double seconds);
+  // Runs frames until the condition holds; false if it does not within the limit.
+  bool WaitUntil(const std::function<bool()>& condition, double limit = 30);
+
+  // A frame each.
+  void Down(PixelPoint at);
+  void Move(PixelPoint at);
+  void Up();
+  void Key(int key);
+  void Back() { Key(platform::kBackKey); }
+  // The nth reachable button of that name.
+  void Tap(std::string_view name, size_t n = 0);
+  std::optional<PixelPoint> FindButton(std::string_view name, size_t n = 0) const;
+  void TapAt(PixelPoint at);
+  // Through the cells at a quarter of a cell a frame.
+  void Drag(const std::vector<Cell>& cells);
+
+  void Background(double seconds);
+  void SetAds(AdsMode mode);
+
+  Observation State() const;
+  platform::Bitmap Capture();
+  void Shot(const std::string& file);
+
+  platform::VirtualMachine machine;
+  // Runs after every frame, for checks that must always hold.
+  std::function<void()> afterFrame;
+
+ private:
+  Runtime& Running() const;
+  void Send(platform::InputEvent::Kind kind);
+  void ApplyAdsMode();
+  void OpenWindow();
+
+  platform::ScreenSize screen_;
+  uint64_t seed_;
+  AdsMode ads_ = AdsMode::Normal;
+  PixelPoint pointer_;
+  std::unique_ptr<platform::Window> window_;
+  std::unique_ptr<App> app_;
+};
+
+}  // namespace tessory

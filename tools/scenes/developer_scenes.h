@@ -1,0 +1,18 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/template.h"
+
+// Scenes for developers, outside the game: `tessory-scenes NAME`, or `scene NAME` in the driver.
+namespace tessory {
+
+std::vector<std::string> DeveloperSceneNames();
+// Null for an unknown name.
+Template FindDeveloperScene(std::string_view name);
+
+void BuildKitScene(Node& scene);
+
+}  // namespace tessory
