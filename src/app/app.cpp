@@ -9,7 +9,8 @@
 
 namespace tessory {
 
-App::App(platform::Machine machine, RuntimeOptions options, const Template& scene) : runtime_(machine, std::move(options)) {
+App::App(platform::Machine machine, RuntimeOptions options, const Template& scene)
+    : runtime_(machine, std::move(options)) {
   InstallGameTheme();
   sdk::InstallLocalServices();
   ConnectHooks();

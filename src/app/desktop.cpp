@@ -51,7 +51,9 @@ void CommonOptions::AddTo(CLI::App& program) {
   program.add_option("--data-dir", dataFolder, "Where the player's files are kept");
   program.add_option("--config", configFile, "A JSON file laid over the shipped settings");
   program.add_option("--screen", screen, "The screen's size in pixels, as WxH")
-      ->check([](const std::string& text) { return platform::ParseScreenSize(text) ? "" : "expected a size such as 540x960"; });
+      ->check([](const std::string& text) {
+        return platform::ParseScreenSize(text) ? "" : "expected a size such as 540x960";
+      });
   program.add_flag("--verbose", verbose, "Keep logging on");
 }
 
@@ -76,9 +78,12 @@ void RunInWindow(const CommonOptions& options, const Template& scene) {
   platform::DesktopMachine machine(
       {.dataFolder = options.dataFolder,
        .configFile = options.configFile,
-       .window = {.title = "Tessory", .screen = platform::ParseScreenSize(options.screen).value_or(platform::ScreenSize{})}});
+       .window = {
+           .title = "Tessory",
+           .screen = platform::ParseScreenSize(options.screen).value_or(platform::ScreenSize{})}});
   const platform::ScreenSize screen = machine.window.Screen();
-  App app(machine.AsMachine(), {.screenPixels = {screen.width, screen.height}, .seed = std::random_device()()}, scene);
+  App app(machine.AsMachine(),
+          {.screenPixels = {screen.width, screen.height}, .seed = std::random_device()()}, scene);
   RunFrames(machine, app.runtime());
   app.Quit();
 }

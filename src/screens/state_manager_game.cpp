@@ -45,13 +45,14 @@ bool StateManager::CanShowAdBreak() const {
   return !session.isUsingBooster &&
          GameData::IsUnlockedBooster(GameData::KEY_UNLOCKED_BOOSTER_REFILL_TIME) &&
          GameData::IsUnlockedBooster(GameData::KEY_UNLOCKED_BOOSTER_REMOVE_ALL_CONNECTORS) &&
-         !session.longRestHandler.isLongRest && CanShowInter();
+         !session.longRestHandler.IsLongRest() && CanShowInter();
 }
 
 bool StateManager::CanShowRating() {
   if (GameData::IsRated() || !GameData::CanShowRate()) return false;
   const auto& remote = FirebaseRemoteConfigMgr::Values();
-  const int needed = GameData::HasKeyLastTimeShowRate() ? remote.ratingDidShow : remote.ratingNotShowYet;
+  const int needed =
+      GameData::HasKeyLastTimeShowRate() ? remote.ratingDidShow : remote.ratingNotShowYet;
   return GameData::GetTodayComplimentShowCount() >= needed;
 }
 

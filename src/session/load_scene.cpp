@@ -33,7 +33,8 @@ void LoadScene::Start() {
 
 Routine LoadScene::LoadingScreen() {
   SceneLoad& load = SceneLoad::Begin(stage(), main_);
-  for (float t = kShortestLoad; t > 0 || load.Progress() < SceneLoad::kReady; t -= Time::SmoothDelta()) {
+  for (float t = kShortestLoad; t > 0 || load.Progress() < SceneLoad::kReady;
+       t -= Time::SmoothDelta()) {
     co_await NextFrame();
   }
   co_await WaitForServices();
@@ -47,7 +48,9 @@ Routine LoadScene::WaitForServices() {
   for (float t = 0;;) {
     co_await EndOfFrame();
     t += Time::SmoothDelta();
-    if (t > kLongestWait || (t > kShortestWait && FirebaseRemoteConfigMgr::IsInitialized())) co_return;
+    if (t > kLongestWait ||
+        (t > kShortestWait && FirebaseRemoteConfigMgr::Values().isRemoteConfigInitialized))
+      co_return;
   }
 }
 

@@ -12,7 +12,8 @@ constexpr int kClassicGoal = 25;
 
 void SetGoalOfMode() {
   Constant::LiveEntries& live = Constant::Live();
-  live.HIGHEST_NUMBER_CAN_REACH = IsEndless() ? Constant::HIGHEST_NUMBER_CAN_REACH_IN_ENDLESS : live.HIGHEST_NUMBER_CAN_REACH_IN_NUMBERS;
+  live.HIGHEST_NUMBER_CAN_REACH = IsEndless() ? Constant::HIGHEST_NUMBER_CAN_REACH_IN_ENDLESS
+                                              : live.HIGHEST_NUMBER_CAN_REACH_IN_NUMBERS;
   live.COMPLIMENT_NUMBERS.back() = live.HIGHEST_NUMBER_CAN_REACH;
 }
 
@@ -52,8 +53,10 @@ void PlanBoosterTips() {
     SetUnlockedBooster(KEY_UNLOCKED_BOOSTER_REFILL_TIME);
     SetUnlockedBooster(KEY_UNLOCKED_BOOSTER_REMOVE_ALL_CONNECTORS);
   }
-  Flags().willCheckToShowTutorialBoosterRefillTime = !IsUnlockedBooster(KEY_UNLOCKED_BOOSTER_REFILL_TIME);
-  Flags().willCheckToShowTutorialBoosterRemoveAllConnectors = !IsUnlockedBooster(KEY_UNLOCKED_BOOSTER_REMOVE_ALL_CONNECTORS);
+  Flags().willCheckToShowTutorialBoosterRefillTime =
+      !IsUnlockedBooster(KEY_UNLOCKED_BOOSTER_REFILL_TIME);
+  Flags().willCheckToShowTutorialBoosterRemoveAllConnectors =
+      !IsUnlockedBooster(KEY_UNLOCKED_BOOSTER_REMOVE_ALL_CONNECTORS);
 }
 
 }  // namespace

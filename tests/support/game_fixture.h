@@ -17,8 +17,10 @@ class GameTest : public testing::Test {
 
   // The record of a player who is past the tutorial and both booster tips.
   void SkipTutorials() {
-    for (const std::string_view key : {std::string_view("finishTutorial"), std::string_view("did_complete_tutorial"),
-          GameData::KEY_UNLOCKED_BOOSTER_REFILL_TIME, GameData::KEY_UNLOCKED_BOOSTER_REMOVE_ALL_CONNECTORS}) {
+    for (const std::string_view key :
+         {std::string_view("finishTutorial"), std::string_view("did_complete_tutorial"),
+          GameData::KEY_UNLOCKED_BOOSTER_REFILL_TIME,
+          GameData::KEY_UNLOCKED_BOOSTER_REMOVE_ALL_CONNECTORS}) {
       prefs().SetInt(key, 1);
     }
   }
@@ -37,17 +39,24 @@ class GameTest : public testing::Test {
 
   // Until it is current and takes touches.
   [[nodiscard]] bool WaitForScreen(std::string_view name, double limit = 30) {
-    return game.WaitUntil([&] { const Observation seen = Glance(); return seen.screen == name && !seen.shield; }, limit);
+    return game.WaitUntil(
+        [&] {
+          const Observation seen = Glance();
+          return seen.screen == name && !seen.shield;
+        },
+        limit);
   }
 
   // Until it can be reached and has stopped moving.
   [[nodiscard]] bool WaitForButton(std::string_view name, double limit = 30) {
     std::optional<PixelPoint> last;
-    return game.WaitUntil([&] {
-      const std::optional<PixelPoint> now = game.FindButton(name);
-      const auto before = std::exchange(last, now);
-      return now && before && std::hypot(now->x - before->x, now->y - before->y) < 2;
-    }, limit);
+    return game.WaitUntil(
+        [&] {
+          const std::optional<PixelPoint> now = game.FindButton(name);
+          const auto before = std::exchange(last, now);
+          return now && before && std::hypot(now->x - before->x, now->y - before->y) < 2;
+        },
+        limit);
   }
 
   // Waits for the button first. Throws, failing the test, if it never comes.

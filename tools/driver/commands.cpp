@@ -54,7 +54,8 @@ class Arguments {
     std::vector<Cell> cells;
     while (HasMore()) {
       const std::string word = Word();
-      const Cell cell = word.size() == 3 && word[1] == ',' ? Cell{word[0] - '0', word[2] - '0'} : Cell{-1, -1};
+      const Cell cell =
+          word.size() == 3 && word[1] == ',' ? Cell{word[0] - '0', word[2] - '0'} : Cell{-1, -1};
       if (!IsValidPosition(cell)) throw DriverError(word + " is not a cell");
       cells.push_back(cell);
     }
@@ -76,21 +77,24 @@ void Pref(platform::Preferences& prefs, Arguments& arguments, Json& answer) {
   const std::string key = arguments.Word();
   if (!arguments.HasMore()) {
     const auto* value = prefs.Find(key);
-    answer["value"] = value ? std::visit([](const auto& held) { return Json(held); }, *value) : Json();
+    answer["value"] =
+        value ? std::visit([](const auto& held) { return Json(held); }, *value) : Json();
     return;
   }
   const Json value = Json::parse(arguments.Rest(), nullptr, false);
   if (value.is_null()) return prefs.DeleteKey(key);
   if (value.is_string()) return prefs.SetString(key, value.get<std::string>());
   if (value.is_number_float()) return prefs.SetFloat(key, value.get<float>());
-  if (value.is_number_integer() && value == value.get<int>()) return prefs.SetInt(key, value.get<int>());
+  if (value.is_number_integer() && value == value.get<int>())
+    return prefs.SetInt(key, value.get<int>());
   throw DriverError("a preference is a 32-bit integer, a float, a string or null");
 }
 
 void State(Driver& driver, Json& answer) {
   const Observation seen = driver.State();
   Json buttons = Json::array();
-  for (const auto& [name, at] : seen.buttons) buttons.push_back({{"name", name}, {"x", std::lround(at.x)}, {"y", std::lround(at.y)}});
+  for (const auto& [name, at] : seen.buttons)
+    buttons.push_back({{"name", name}, {"x", std::lround(at.x)}, {"y", std::lround(at.y)}});
   Json cells = Json::array();
   for (const PixelPoint at : seen.cells) cells.push_back({at.x, at.y});
   answer.update({{"screen", seen.screen},
@@ -143,7 +147,8 @@ void Run(Driver& driver, Arguments& arguments, Json& answer) {
     return;
   }
   if (command == "ads") {
-    return driver.SetAds(arguments.OneOf<AdsMode>({{"normal", AdsMode::Normal}, {"none", AdsMode::None}, {"fail", AdsMode::Fail}}));
+    return driver.SetAds(arguments.OneOf<AdsMode>(
+        {{"normal", AdsMode::Normal}, {"none", AdsMode::None}, {"fail", AdsMode::Fail}}));
   }
   throw DriverError("unknown command " + command);
 }

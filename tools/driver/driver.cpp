@@ -18,7 +18,8 @@ constexpr float kDragStepsPerCell = 4;
 
 }  // namespace
 
-Driver::Driver(const DriverOptions& options) : machine(options.machine), screen_(options.screen), seed_(options.seed) {}
+Driver::Driver(const DriverOptions& options)
+    : machine(options.machine), screen_(options.screen), seed_(options.seed) {}
 
 Driver::~Driver() {
   if (IsRunning()) Quit();
@@ -43,7 +44,8 @@ void Driver::Quit() {
 void Driver::Frame() {
   Runtime& runtime = Running();
   // A server lives in real time, so frames keep its pace while it is being asked.
-  if (machine.http.IsBusy()) std::this_thread::sleep_for(std::chrono::duration<double>(kExactFrame));
+  if (machine.http.IsBusy())
+    std::this_thread::sleep_for(std::chrono::duration<double>(kExactFrame));
   machine.clock.Advance(kExactFrame);
   runtime.Step(kFrame);
   runtime.EndFrame();
@@ -153,11 +155,14 @@ Runtime& Driver::Running() const {
   return app_->runtime();
 }
 
-void Driver::Send(Kind kind) { Running().Receive({.kind = kind, .x = pointer_.x, .y = pointer_.y}); }
+void Driver::Send(Kind kind) {
+  Running().Receive({.kind = kind, .x = pointer_.x, .y = pointer_.y});
+}
 
 void Driver::OpenWindow() {
   if (window_) return;
-  window_ = std::make_unique<platform::Window>(platform::WindowOptions{.screen = screen_, .offscreen = true});
+  window_ = std::make_unique<platform::Window>(
+      platform::WindowOptions{.screen = screen_, .offscreen = true});
 }
 
 }  // namespace tessory

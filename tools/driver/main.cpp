@@ -14,11 +14,13 @@ void Drive(const CommonOptions& common, uint64_t seed, const std::string& now) {
   Log::SetEnabled(common.verbose);
   const auto start = DateTime::FromIso(now);
   if (!start) throw FatalError("--now: expected a time such as 2026-03-10T12:00:00");
-  Driver driver({.machine = {common.dataFolder, common.configFile, *start},
-                 .screen = platform::ParseScreenSize(common.screen).value_or(platform::kDefaultScreen),
-                 .seed = seed});
+  Driver driver(
+      {.machine = {common.dataFolder, common.configFile, *start},
+       .screen = platform::ParseScreenSize(common.screen).value_or(platform::kDefaultScreen),
+       .seed = seed});
   for (std::string line; std::getline(std::cin, line);) {
-    if (line.find_first_not_of(" \t\r") != line.npos) std::cout << Execute(driver, line) << std::endl;
+    if (line.find_first_not_of(" \t\r") != line.npos)
+      std::cout << Execute(driver, line) << std::endl;
   }
 }
 

@@ -17,17 +17,21 @@ namespace {
 constexpr float kFaint = 0.02f;
 constexpr float kSolid = 0.98f;
 
-float AlphaOf(const DisplayList::Item& item) { return item.graphic->Alpha() * item.placement.tint.a; }
+float AlphaOf(const DisplayList::Item& item) {
+  return item.graphic->Alpha() * item.placement.tint.a;
+}
 
 bool HidesAll(const DisplayList::Item& item, const Rect& view) {
   const auto* image = dynamic_cast<const Image*>(item.graphic);
   const Rect shown = item.placement.toWorld.Bounds(item.placement.rect).Intersection(view);
-  return image && image->cover && AlphaOf(item) > kSolid && Length(shown.Size()) > Length(view.Size()) * kSolid;
+  return image && image->cover && AlphaOf(item) > kSolid &&
+         Length(shown.Size()) > Length(view.Size()) * kSolid;
 }
 
 bool IsInView(const DisplayList::Item& item) {
   const Placement& place = item.placement;
-  return AlphaOf(item) > kFaint && place.toWorld.Inverse() && place.clip.Contains(place.toWorld.Apply(place.rect.Center()));
+  return AlphaOf(item) > kFaint && place.toWorld.Inverse() &&
+         place.clip.Contains(place.toWorld.Apply(place.rect.Center()));
 }
 
 void AddTexts(Stage& stage, std::vector<std::string>& texts) {
@@ -53,7 +57,8 @@ bool Observation::HasButton(std::string_view name) const {
 }
 
 bool Observation::Shows(std::string_view text) const {
-  return std::ranges::any_of(texts, [&](const std::string& shown) { return shown.find(text) != shown.npos; });
+  return std::ranges::any_of(
+      texts, [&](const std::string& shown) { return shown.find(text) != shown.npos; });
 }
 
 Observation Glance() {

@@ -12,14 +12,19 @@ namespace {
 
 void AddTexts(Node& panel) {
   kit::AddText(panel, "Combo 3", kit::Heading(46), {{-110, 318}, {220, 60}});
-  kit::AddText(panel, "<sprite index=1> 240<sup>x2</sup>", kit::Outlined(36), {{115, 318}, {200, 60}});
-  kit::AddText(panel, "Text <color=#C11200>wraps</color>, changes its <size=135%>size</size> and shrinks until it fits its box.",
+  kit::AddText(panel, "<sprite index=1> 240<sup>x2</sup>", kit::Outlined(36),
+               {{115, 318}, {200, 60}});
+  kit::AddText(panel,
+               "Text <color=#C11200>wraps</color>, changes its <size=135%>size</size> and shrinks "
+               "until it fits its box.",
                kit::Wrapped(kit::Ink(26)), {{0, 245}, {440, 72}});
 }
 
 void AddButtons(Node& panel, ParticleSystem& confetti) {
-  const kit::PushButton party = kit::AddButton(panel, {"CONFETTI", art::icons::star}, {{-105, 155}, {250, 80}});
-  const kit::PushButton other = kit::AddButton(panel, {"WATCH", art::icons::video, kit::Paint::Blue}, {{130, 155}, {200, 80}});
+  const kit::PushButton party =
+      kit::AddButton(panel, {"CONFETTI", art::icons::star}, {{-105, 155}, {250, 80}});
+  const kit::PushButton other = kit::AddButton(
+      panel, {"WATCH", art::icons::video, kit::Paint::Blue}, {{130, 155}, {200, 80}});
   party->OnClick("Kit.Confetti", [&confetti, other] {
     confetti.Play();
     other->SetInteractable(!other->interactable());
@@ -35,8 +40,11 @@ void AddButtons(Node& panel, ParticleSystem& confetti) {
 }
 
 void AddEases(Node& panel) {
-  constexpr std::pair<const char*, Ease> kShown[] = {{"Linear", Ease::Linear}, {"InOutQuad", Ease::InOutQuad},
-      {"OutBack", Ease::OutBack}, {"OutElastic", Ease::OutElastic}, {"OutBounce", Ease::OutBounce}};
+  constexpr std::pair<const char*, Ease> kShown[] = {{"Linear", Ease::Linear},
+                                                     {"InOutQuad", Ease::InOutQuad},
+                                                     {"OutBack", Ease::OutBack},
+                                                     {"OutElastic", Ease::OutElastic},
+                                                     {"OutBounce", Ease::OutBounce}};
   Node& card = kit::AddImage(panel, art::ui::card, {{0, -215}, {460, 310}}).node();
   for (size_t i = 0; i < std::size(kShown); ++i) {
     const float y = 114 - 56.f * i;
@@ -52,7 +60,8 @@ void BuildKitScene(Node& scene) {
   Node& screen = scene.AddChild("Kit");
   kit::AddCanvas(screen, {});
   kit::AddBackdrop(screen);
-  kit::AddCounter(screen, art::icons::coin, {{125, -46}, {160, 44}, anchor::kTopLeft}, true).text->SetNumber(240);
+  kit::AddCounter(screen, art::icons::coin, {{125, -46}, {160, 44}, anchor::kTopLeft}, true)
+      .text->SetNumber(240);
 
   const kit::Panel panel = kit::AddPanel(screen, {"WIDGET KIT"}, {{0, -60}, {540, 840}});
   AddTexts(*panel.root);

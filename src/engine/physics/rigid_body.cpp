@@ -67,7 +67,8 @@ RigidBody::Pose RigidBody::BodyPose() const {
 }
 
 void RigidBody::AddColliders() {
-  const float toMeters = node().WorldScale().x / world_->node().WorldScale().x / world_->unitsPerMeter_;
+  const float toMeters =
+      node().WorldScale().x / world_->node().WorldScale().x / world_->unitsPerMeter_;
   for (const Collider& collider : settings_.colliders) {
     b2CircleShape circle;
     circle.m_p = ToBox2d(collider.center * toMeters);
@@ -75,7 +76,8 @@ void RigidBody::AddColliders() {
 
     b2PolygonShape polygon;
     std::vector<b2Vec2> corners;
-    for (const Vec2 corner : collider.corners) corners.push_back(ToBox2d((collider.center + corner) * toMeters));
+    for (const Vec2 corner : collider.corners)
+      corners.push_back(ToBox2d((collider.center + corner) * toMeters));
     if (!corners.empty()) polygon.Set(corners.data(), static_cast<int>(corners.size()));
 
     b2FixtureDef fixture;
@@ -115,7 +117,8 @@ void RigidBody::MoveNode(float blend) {
   if (settings_.type != BodyType::Dynamic) return;
   const Node& space = world_->node();
   const Pose now = BodyPose();
-  node().SetPosition(space.LocalToWorld(Lerp(previous_.position, now.position, blend) * world_->unitsPerMeter_));
+  node().SetPosition(
+      space.LocalToWorld(Lerp(previous_.position, now.position, blend) * world_->unitsPerMeter_));
   node().SetAngle(space.Angle() + Degrees(Lerp(previous_.angle, now.angle, blend)));
 }
 
