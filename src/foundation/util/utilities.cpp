@@ -77,10 +77,9 @@ void AnimateStarMoveTo1(Node& star, Vec2 target, Vec2 middle, float duration, fl
 }
 
 void CheckInternetConnection(std::function<void(bool)> callback, const std::string& url) {
-  Device().http.Get({.url = url},
-                    [callback = std::move(callback)](const platform::HttpResponse& response) {
-                      callback(response.Ok());
-                    });
+  Device().http.Get(url, [callback = std::move(callback)](const platform::HttpResponse& response) {
+    callback(response.Ok());
+  });
 }
 
 Routine CallBlockCodeAfterDelay(Action callback, float delay) {
