@@ -12,7 +12,9 @@ struct Entry {
 };
 
 constexpr Entry kScenes[] = {
+    {"DemoLogin", BuildDemoLoginScene},
     {"Kit", BuildKitScene},
+    {"Promotions", BuildPromotionsScene},
 };
 
 }  // namespace

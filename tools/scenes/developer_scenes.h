@@ -13,6 +13,8 @@ std::vector<std::string> DeveloperSceneNames();
 // Null for an unknown name.
 Template FindDeveloperScene(std::string_view name);
 
+void BuildDemoLoginScene(Node& scene);
 void BuildKitScene(Node& scene);
+void BuildPromotionsScene(Node& scene);
 
 }  // namespace tessory

@@ -1,11 +1,11 @@
 #include "foundation/game_types.h"
-#include "online/online_fixture.h"
 #include "sdk/local/analytics_file.h"
 #include "services/analytics/event_buckets.h"
 #include "services/analytics/facebook_analytics.h"
 #include "services/analytics/firebase_analytics.h"
 #include "services/analytics/game_event_log.h"
 #include "services/analytics/tracking_manager.h"
+#include "services/online/online_fixture.h"
 
 namespace tessory {
 namespace {

@@ -1,4 +1,4 @@
-#include "online/loopback_server.h"
+#include "services/online/loopback_server.h"
 
 #include <future>
 #include <map>

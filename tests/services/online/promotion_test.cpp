@@ -1,6 +1,6 @@
 #include "engine/gfx/image.h"
-#include "online/online_fixture.h"
 #include "platform/bitmap.h"
+#include "services/online/online_fixture.h"
 #include "services/promotion/button_more_games.h"
 #include "services/promotion/more_games_container.h"
 #include "services/promotion/promotion_record.h"

@@ -1,8 +1,8 @@
-#include "online/online_fixture.h"
 #include "services/analytics/firebase_analytics.h"
 #include "services/cloud/firebase_auth.h"
 #include "services/cloud/firebase_manager.h"
 #include "services/cloud/firebase_messaging.h"
+#include "services/online/online_fixture.h"
 
 namespace tessory {
 namespace {

@@ -1,5 +1,5 @@
 #include "foundation/constant.h"
-#include "online/online_fixture.h"
+#include "services/online/online_fixture.h"
 #include "services/remote/firebase_remote_config_mgr.h"
 
 namespace tessory {

@@ -8,12 +8,12 @@
 
 #include "engine/core/device.h"
 #include "engine/core/runtime.h"
-#include "online/loopback_server.h"
 #include "platform/log.h"
 #include "platform/virtual_machine.h"
 #include "sdk/local/local_analytics.h"
 #include "sdk/local/local_services.h"
 #include "sdk/services.h"
+#include "services/online/loopback_server.h"
 #include "services/online_services.h"
 
 namespace tessory {
