@@ -11,6 +11,11 @@ inline void PrintTo(Cell cell, std::ostream* out) {
   *out << '(' << cell.row << ',' << cell.col << ')';
 }
 
+inline void PrintTo(const Layout& layout, std::ostream* out) {
+  for (Cell cell : kCellsFromTop) *out << (cell.col == 0 ? '\n' : ' ') << layout.values[cell];
+  *out << " with " << layout.links.size() << " connectors";
+}
+
 // The given rows rest on the bottom of the board; 0 and what is left out are empty.
 inline Layout Stack(const std::vector<std::vector<int>>& rows, std::vector<Link> links = {}) {
   Layout layout{.links = std::move(links)};

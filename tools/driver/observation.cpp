@@ -50,6 +50,17 @@ void AddScreens(const StateManager& screens, Observation& seen) {
   seen.shield = screens.IsShieldEnabled();
 }
 
+void AddBoardState(const Board& board, Observation& seen) {
+  const Layout layout = board.CurrentLayout();
+  for (Cell cell : kCellsFromTop) seen.board[cell.row][cell.col] = layout.values[cell];
+  for (const auto& [first, second] : layout.links) {
+    seen.connectors.push_back({first.row, first.col, second.row, second.col});
+  }
+  seen.still = board.IsStill();
+  seen.countdown = board.timeCounter;
+  seen.cells = {PixelOf(kCellsFromTop.front()), PixelOf(kCellsFromTop.back())};
+}
+
 }  // namespace
 
 bool Observation::HasButton(std::string_view name) const {
@@ -71,6 +82,7 @@ Observation Glance() {
     seen.session = NameOf(session->state());
     seen.score = session->score;
   }
+  if (const Board* board = Board::Find()) AddBoardState(*board, seen);
   return seen;
 }
 

@@ -9,6 +9,7 @@ class CanvasGroup;
 class Image;
 class Node;
 class ParticleSystem;
+class RigidBody;
 class Text;
 
 // A block's parts. The block is one unit wide.
@@ -24,6 +25,8 @@ struct BlockView {
   Handle<BlockTag> tagKey;
   // The trail of a goal block on its way to the holder.
   Handle<ParticleSystem> particle;
+  // Only enabled while the block is being thrown off the screen.
+  Handle<RigidBody> rigidBody;
 };
 
 BlockView BuildBlockView(Node& block);
