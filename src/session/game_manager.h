@@ -9,8 +9,6 @@
 
 namespace tessory {
 
-struct GameProgressSnapshot;
-
 // Runs one game at a time: its numbers, the session state, the tutorial step and the booster in
 // use. It starts, restores and saves games, and answers the application's pause, focus and quit.
 class GameManager final : public UpdatedSceneSingleton<GameManager> {
@@ -105,18 +103,17 @@ class GameManager final : public UpdatedSceneSingleton<GameManager> {
 
   void InitTemplates();
   void PlayNewGame();
-  // False when there is no saved game, or none that can be played.
-  bool RestoreGame();
+  void RestoreGame();
   void ShowNumbers();
   void BeginPlaying();
 
   void BeginTutorial(bool openedFromHome);
   void InitTutorial();
-  void ShowTutorialGuides();
 
   void SaveGame();
   void OnResume();
   bool CheckToGoHome();
+  void ForgetInterruptedPlay();
   bool ShouldShowSplashAds() const;
   void OnFocusGained();
   void OnFocusLost();

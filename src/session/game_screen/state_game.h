@@ -13,6 +13,7 @@ namespace tessory {
 class BoosterItem;
 class Canvas;
 class Graphic;
+class Image;
 class Text;
 struct GameProgressSnapshot;
 struct GameView;
@@ -30,6 +31,8 @@ class StateGame final : public Screen<StateGame> {
   // ---- The screen and its events (state_game.cpp).
 
   void Awake() override;
+  void Start() override;
+  void UpdateMe() override;
   void OnEnter(bool isAnim) override;
   void OnExit(bool isAnim) override;
   void OnKeyBack() override { OnButtonPauseClicked(); }
@@ -53,9 +56,13 @@ class StateGame final : public Screen<StateGame> {
   void AnimProgressbarIn(float delay);
   void AnimProgressbarOut(float delay);
   void AnimProgressbarFadeIn(float delay, bool isAnim);
+  void AnimProgressbarFadeOut(float delay, bool isAnim);
   void AnimProgressbarFadeInTutorial(Action callback, float delay);
   void DoAnimFillInProgressbar(Action callback);
   void PlayAnimationGlowingProgressbar();
+  // Blinks, and then runs out, to show what the timer does.
+  Routine DemonstrateProgressbar(Action callback);
+  Routine HideProgressbarGlow();
 
   // ---- Tap to play and tap to continue (state_game_tap_panels.cpp).
 
@@ -88,6 +95,8 @@ class StateGame final : public Screen<StateGame> {
   void ResetBoosterUseCount();
   void UpdateBoosterUI();
   void UpdateUseCount(const GameProgressSnapshot& game);
+  // A plainer way to the refill: a clock that curves from the bar, past the board, to the dial.
+  Routine FlyClockToDial();
 
   // ---- The bottom bar (state_game_bottom_bar.cpp).
 
@@ -137,6 +146,8 @@ class StateGame final : public Screen<StateGame> {
   const Handle<Canvas> canvasCoin;
   // The board can be played while this is a raycast target.
   const Handle<Graphic> panelTouch;
+  // The dial's fill.
+  const Handle<Image> imageProgressbar;
   const std::array<Handle<BoosterItem>, 2> boosters;
 
   // Empty nodes for other features' buttons, in the units of the in-game bars. Each is on the
@@ -158,18 +169,22 @@ class StateGame final : public Screen<StateGame> {
   Routine BestScoreAnim();
   Routine ConfettiEffect();
 
+  void FadeDial(float alpha, float delay, bool isAnim = true);
+  // Fill and needle together.
+  Tween TurnDial(float fraction, float seconds);
   void FinishRefill();
   void RevealDial();
 
   void DismissGoalOverlay();
   void StartFirstGame();
-  void LeaveTutorialBoard();
 
+  static bool IsUnlockedInRecord(BoosterType type);
   BoosterItem* FindBooster(BoosterType type) const;
-  Action PrepareBooster(BoosterType type);
+  void PrepareRefill();
+  void StartBoosterEffect(BoosterType type);
   void PlayAnimationUseCoin(BoosterItem& booster, ScreenPoint target, Action callback);
-  void ShowBoosterOverlay(BoosterType type, bool interactWithBlock);
 
+  void ResetTextTutorial(float fontSize);
   void SetActiveLight(bool isActive, float delay);
   void AnimZBlockIn(float delay);
   void AnimZBlockOut(float delay);
@@ -179,8 +194,10 @@ class StateGame final : public Screen<StateGame> {
   void GoToHome();
   Routine ShowNotiFirstTimePlayEndless();
 
+  void AnimPlayControlsOut(float delay);
   void AnimTopBarIn(float delay);
   void AnimTopBarOut(float delay);
+  void ShrinkTopBar(size_t count, float delay);
   void AnimTopBarInForShop(float delay);
   void AnimTopBarOutForShop(float delay);
   void AnimTopBarOut2(float delay);
@@ -188,7 +205,7 @@ class StateGame final : public Screen<StateGame> {
 
   // Something is going on that the bars' buttons must not interrupt.
   bool IsBusy() const;
-  bool CanLeaveBoard() const;
+  bool CanUseBottomBar() const;
   void OpenPause();
   void ResumeFromPause();
   void CloseShop();

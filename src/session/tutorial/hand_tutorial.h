@@ -6,10 +6,13 @@ namespace tessory {
 
 class Image;
 
+// The pivot that puts the fingertip of the hand's picture on its node's position.
+inline constexpr Vec2 kFingertip{0.33f, 0.97f};
+
 // A hand in a screen that taps on a spot, over and over.
 class HandTutorial final : public Component {
  public:
-  explicit HandTutorial(Image& hand);
+  HandTutorial(Image& hand, Image& touch);
 
   // With its fingertip on that point of the world.
   void ShowHand(Vec2 position);
@@ -22,6 +25,8 @@ class HandTutorial final : public Component {
   void SetPressed(bool pressed);
 
   Handle<Image> imgHand_;
+  // The ring under the fingertip while it presses.
+  Handle<Image> imgTouch_;
 };
 
 // Adds a hand that is unseen until it is shown. `size` is its height in the parent's units.
