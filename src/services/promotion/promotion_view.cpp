@@ -1,6 +1,5 @@
 #include "services/promotion/promotion_view.h"
 
-#include "art/icons.h"
 #include "art/ui.h"
 #include "engine/kit/kit.h"
 #include "services/promotion/button_more_games.h"
@@ -29,7 +28,6 @@ ButtonShowNewGameGif& BuildVideoPromotion(Node& panel) {
   kit::AddImage(card, art::ui::card_gold, {.size = kSize});
   Image& screen = kit::AddImage(card, {}, {{0, 14}, {172, 78}});
   screen.cover = true;
-  kit::AddIcon(card, art::icons::play, {82, -14}, 44);
   Text& name = kit::AddText(card, "", kit::Ink(19), {{0, -41}, {168, 26}});
   return panel.Add<ButtonShowNewGameGif>(*button, panel.Add<WWWGifImage>(screen), name);
 }
