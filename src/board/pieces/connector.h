@@ -12,7 +12,7 @@ class Connector final : public Component {
  public:
   static Template MakeTemplate();
 
-  explicit Connector(Image& sp) : sp_(sp) {}
+  explicit Connector(Image& sp);
 
   void Init(Block& first, Block& second);
   void LateUpdate() override;

@@ -10,7 +10,7 @@ class Saw final : public Component {
  public:
   static Template MakeTemplate();
 
-  explicit Saw(Image& blade) : blade_(blade) {}
+  explicit Saw(Image& blade);
 
   // Appears, strokes to and fro along the line at that angle, and goes back to the pool. The tween
   // ends with the last stroke.
