@@ -1,0 +1,75 @@
+#include "board/block.h"
+#include "board/board.h"
+#include "board/rules/gravity.h"
+#include "foundation/constant.h"
+#include "foundation/core/event_dispatcher.h"
+#include "foundation/dev/cheat_manager.h"
+#include "foundation/record/game_data.h"
+#include "foundation/record/game_progress_snapshot.h"
+
+namespace tessory {
+namespace {
+
+// The countdown starts afresh after a longer break, or if less than this was left of it.
+constexpr double kLongestBreak = 30;
+constexpr float kLeastTimeRemaining = 0.5f;
+
+float RestoredCountdown(const GameProgressSnapshot& game) {
+  const bool isRecent =
+      game.lastTimeSave && Now().Since(*game.lastTimeSave).TotalSeconds() <= kLongestBreak;
+  return isRecent && game.timeRemaining > kLeastTimeRemaining ? game.timeRemaining
+                                                              : Constant::Live().TIME_PUSH_ROW;
+}
+
+int RestoredValue(int saved) {
+  const int goal = Constant::Live().HIGHEST_NUMBER_CAN_REACH;
+  return saved >= goal && !CheatManager::Flags().isCheatingStarIsNumber15 ? goal - 1 : saved;
+}
+
+}  // namespace
+
+GameProgressSnapshot Board::Snapshot() const {
+  GameProgressSnapshot game{
+      .highestNum = highestNumber_, .startFrom = startFrom_, .timeRemaining = timeCounter};
+  for (const Block* block : GetListBlocks()) {
+    game.blocks[block->Position()] = {block->Value(), block->Rewards()};
+  }
+  Layout layout = CurrentLayout();
+  layout.held.clear();
+  while (IsNeedToShift(layout)) {
+    for (const Fall& fall : RunFallPass(layout)) {
+      for (Cell from : fall.cells) game.blocks[from + kDown] = std::exchange(game.blocks[from], {});
+    }
+  }
+  game.connectors = layout.links;
+  return game;
+}
+
+void Board::Restore(const GameProgressSnapshot& game) {
+  DeSpawnBoard();
+  SetValueHighestNumber(game.highestNum);
+  PostEvent(EventID::OnStartPointChanged, highestNumber_);
+
+  spinOnBoard = keyOnBoard = false;
+  for (Cell cell : kCellsFromTop) {
+    const SavedBlock& saved = game.blocks[cell];
+    if (saved.num == 0) continue;
+    CreateBlock(cell, RestoredValue(saved.num), saved.rewards);
+    spinOnBoard |= saved.rewards.spinWheel;
+    keyOnBoard |= saved.rewards.key;
+  }
+  UpdateLowestNumber();
+  // Saved between the last two blocks leaving as a goal block and the row that this brings.
+  if (GetListBlocks().empty()) {
+    const RowValues values = NewDealer().GenerateListValue({});
+    for (int col = 0; col < kBoardCols; ++col) CreateBlock({kBottomRow, col}, values[col]);
+  }
+  GameData::Flags().canPlayAnimScale = false;
+  isInitialized = true;
+
+  timeCounter = RestoredCountdown(game);
+  PostEvent(EventID::OnProgressbarChanged, timeCounter / Constant::Live().TIME_PUSH_ROW);
+  CheckActiveStateButtonPushNewRow();
+}
+
+}  // namespace tessory

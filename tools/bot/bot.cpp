@@ -1,0 +1,95 @@
+#include "bot/bot.h"
+
+#include "board/board.h"
+#include "driver/driver.h"
+#include "foundation/record/game_data.h"
+#include "screens/state_manager.h"
+#include "session/game_manager.h"
+#include "session/game_screen/state_game.h"
+
+namespace tessory {
+namespace {
+
+// The buttons that lead back to the board, the preferred first.
+constexpr std::string_view kOnwardButtons[] = {
+    "Overlay.Close",
+    "StateGame.OnTapToPlay",
+    "StateGame.OnTapToContinue",
+    "StateHome.ChooseModeClassic",
+};
+constexpr int kMostLooks = 240;
+constexpr double kTimeBetweenLooks = 0.25;
+
+bool IsBoardInReach() {
+  const StateManager* screens = StateManager::Find();
+  return screens && screens->CurrentStateName() == "Game" && !screens->IsShieldEnabled() &&
+         !screens->AnyShowingPopup() && GameManager::I().state() == State::Playing &&
+         !StateGame::I().IsTapToPlayShowing2() && Glance().overlay.empty();
+}
+
+}  // namespace
+
+Bot::Bot(Driver& driver, uint64_t seed) : driver_(driver), random_(seed) {
+  driver_.afterFrame = [this] { audit_.Check(); };
+}
+
+Bot::~Bot() { driver_.afterFrame = nullptr; }
+
+bool Bot::ReachBoard() {
+  for (int look = 0; look < kMostLooks; ++look) {
+    if (IsBoardInReach()) return true;
+    TapOnward();
+    driver_.Wait(kTimeBetweenLooks);
+  }
+  return false;
+}
+
+bool Bot::TapOnward() {
+  const Observation seen = driver_.State();
+  for (std::string_view name : kOnwardButtons) {
+    if (!seen.HasButton(name)) continue;
+    driver_.Tap(name);
+    return true;
+  }
+  return false;
+}
+
+void Bot::PlayWell() {
+  constexpr std::string_view kPushRow = "StateGame.OnButtonPushNewRowClicked";
+  driver_.WaitUntil([] { return Board::I().IsStill(); });
+  if (!IsBoardInReach()) return;
+  const Layout layout = Board::I().CurrentLayout();
+  if (const DragPath path = FindMergingMove(layout); !path.empty()) {
+    driver_.Drag(path);
+  } else if (driver_.FindButton(kPushRow)) {
+    driver_.Tap(kPushRow);
+  } else {
+    DragWildly(RandomMove(layout, random_));
+  }
+}
+
+void Bot::PlayWildly() {
+  const Layout layout = Board::I().CurrentLayout();
+  DragPath path = random_.Value() < 0.5f ? FindMergingMove(layout) : DragPath();
+  if (path.empty()) path = RandomMove(layout, random_);
+  DragWildly(path);
+  // Mostly too soon for the blocks to have settled.
+  driver_.Wait(random_.Value() < 0.2f ? 0.8 : random_.Range(0.f, 0.3f));
+}
+
+void Bot::DragWildly(const DragPath& path) {
+  if (path.empty()) return driver_.Frame();
+  const float cellWidth = PixelOf({0, 1}).x - PixelOf({0, 0}).x;
+  const auto somewhereIn = [&](Cell cell) {
+    const PixelPoint center = PixelOf(cell);
+    return PixelPoint{center.x + cellWidth * random_.Range(-0.49f, 0.49f),
+                      center.y + cellWidth * random_.Range(-0.49f, 0.49f)};
+  };
+  driver_.Down(somewhereIn(path.front()));
+  for (Cell cell : std::span(path).subspan(1)) {
+    for (int frames = random_.Range(1, 9); frames > 0; --frames) driver_.Move(somewhereIn(cell));
+  }
+  driver_.Up();
+}
+
+}  // namespace tessory
