@@ -2,7 +2,13 @@
 
 #include "sdk/analytics.h"
 #include "sdk/cloud.h"
+#include "sdk/consent.h"
+#include "sdk/game_service.h"
+#include "sdk/permissions.h"
 #include "sdk/remote_config.h"
+#include "sdk/share_sheet.h"
+#include "sdk/support.h"
+#include "sdk/web_view.h"
 
 namespace tessory::sdk {
 

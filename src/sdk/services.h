@@ -6,12 +6,18 @@ namespace tessory::sdk {
 
 class Attribution;
 class Auth;
+class Browser;
 class CloudAnalytics;
 class CloudApp;
+class Consent;
 class CrashReporter;
+class GameService;
 class Messaging;
+class Permissions;
 class RemoteConfig;
+class ShareSheet;
 class SocialNetwork;
+class Support;
 
 // The outside services of a run, reached as PerRun<sdk::Services>(). Each calls back on the main
 // thread.
@@ -27,6 +33,12 @@ struct Services {
   std::unique_ptr<CrashReporter> crashReporter;
   std::unique_ptr<Attribution> attribution;
   std::unique_ptr<SocialNetwork> socialNetwork;
+  std::unique_ptr<GameService> gameService;
+  std::unique_ptr<Consent> consent;
+  std::unique_ptr<Permissions> permissions;
+  std::unique_ptr<Support> support;
+  std::unique_ptr<ShareSheet> shareSheet;
+  std::unique_ptr<Browser> browser;
 };
 
 }  // namespace tessory::sdk
