@@ -1,4 +1,5 @@
 #include "app/scenes.h"
+#include "cosmetics/statistics/statistics.h"
 #include "foundation/audio/background_music_manager.h"
 #include "foundation/ui/screen_scale.h"
 #include "screens/canvas_fake_background.h"
@@ -19,6 +20,7 @@ void BuildMainScene(Node& scene) {
   // The screens around it.
   AddCanvasFakeBackground(scene);
   AddPanelLoading(scene);
+  AddStatistics(scene);
 
   // Rewards and daily systems.
 
