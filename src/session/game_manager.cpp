@@ -1,0 +1,172 @@
+#pragma GCC diagnostic ignored "-Wunused-parameter"
+#pragma GCC diagnostic ignored "-Wunused-variable"
+#pragma GCC diagnostic ignored "-Wunused-function"
+#include "session/game_manager.h"
+
+#include "board/board.h"
+#ifdef HAS_LOOKS
+#include "cosmetics/looks/background_manager.h"
+#endif
+#include "engine/core/stage.h"
+#include "engine/gfx/graphic.h"
+#include "foundation/core/event_dispatcher.h"
+#include "foundation/record/game_data.h"
+#include "foundation/record/save_game_manager.h"
+#include "foundation/util/utilities.h"
+#include "platform/log.h"
+#ifdef HAS_WHEEL
+#include "rewards/free_coin/button_countdown.h"
+#endif
+#include "screens/state_manager.h"
+#ifdef HAS_ADS
+#include "services/ads/ads_limiter.h"
+#include "services/ads/ads_manager.h"
+#include "services/ads/banner_calculator.h"
+#endif
+#include "services/analytics/game_event_log.h"
+#include "services/analytics/tracking_manager.h"
+#include "services/remote/firebase_remote_config_mgr.h"
+#ifdef HAS_BOOSTERS
+#include "session/boosters/booster_item.h"
+#endif
+#include "session/game_screen/game_view.h"
+#include "session/game_screen/state_game.h"
+
+namespace tessory {
+namespace {
+
+constexpr std::array kLightStates{State::Playing, State::Tutorial};
+constexpr std::array kDarkStates{State::Continue, State::End,    State::Pause,
+                                 State::AdBreak,  State::RateUs, State::StartFrom};
+constexpr std::array kTrackedGoalBlockCounts{2, 3, 5, 10};
+constexpr float kPushRegistrationDelay = 5;
+
+void ShadeBackgroundFor(State state) {
+  const bool dark = Contains(kDarkStates, state);
+#ifdef HAS_LOOKS
+  if (dark || Contains(kLightStates, state)) BackgroundManager::I().PlayAnimationBackground(dark);
+#endif
+}
+
+}  // namespace
+
+GameManager::GameManager() : currentMode(GameData::GetCurrentMode()) {}
+
+void GameManager::Awake() {
+  OverridableBehaviour::Awake();
+  GameData::SetFirstOpenTime();
+#ifdef HAS_ADS
+  AdsManager::I().RegisterSaveData();
+#endif
+  SaveGameManager::I().Load();
+  // Not at the start, for the first screen may open, and say so, before this object has started.
+  RegisterListener(*this, EventID::OnSaveGame, [this] { SaveCurrenProgress(); });
+  RegisterListener(*this, EventID::OnStateChanged, [this](State state) { SetState(state); });
+}
+
+void GameManager::Start() {
+  UpdateCoinValue(GameData::GetCoin(), true);
+  GameData::UpdatePanelShowRate();
+  if (!GameData::IsFinishTutorial()) {
+    GameData::Flags().isPlayingTutorial = true;
+    InitGame(false, false);
+  }
+  InitMaroviSDK();
+}
+
+void GameManager::InitMaroviSDK() {
+#ifdef HAS_ADS
+  ADS
+#endif
+}
+
+void GameManager::UpdateMe() {
+  if (state_ == State::Playing) gameDuration += Time::Delta();
+  const auto& remote = FirebaseRemoteConfigMgr::Values();
+  longRestHandler.Update(Time::UnscaledDelta(), {remote.afkDuration, remote.activeFromAFKDuration});
+  FollowUpInterruption();
+
+  if (IsUsingClock() && isUsingBooster) {
+    EndFreeze();
+  } else if (state_ == State::Playing) {
+    Board::I().UpdateCustom();
+  }
+}
+
+void GameManager::SetState(State state) {
+  if (state == state_) return;
+  Log::Info("SetState to {}", NameOf(state));
+#ifdef HAS_WHEEL
+  ButtonCountdown::I().runUpdate = state == State::FreeCoin || state == State::Playing;
+#endif
+  previousState = std::exchange(state_, state);
+  ShadeBackgroundFor(state);
+}
+
+bool GameManager::IsUsingClock() const {
+  return state_ == State::UseBooster && usingBooster == BoosterType::FreezeTime;
+}
+
+void GameManager::EndFreeze() {
+  StateGame& screen = StateGame::I();
+  PostEvent(EventID::OnStateChanged, State::Playing);
+  screen.StopAnimBoosterFreezeTime();
+  Board::I().ResetProgressbar();
+  Board::I().ResumeProgressbar();
+  screen.panelTouch->raycastTarget = true;
+
+  BoosterType& freeBooster = GameData::Flags().useFreeBooster;
+  if (freeBooster != BoosterType::FreezeTime) return;
+  freeBooster = BoosterType::None;
+#ifdef HAS_BOOSTERS
+  screen.boosters[StateGame::kClockSlot]->RefreshUseCount();
+#endif
+}
+
+void GameManager::AddScore(int value) {
+  if (!GameData::IsFinishTutorial()) return;
+  score += value;
+  PostEvent(EventID::OnScoreChanged, score);
+}
+
+void GameManager::AddNumBlockMax() {
+  GameEventLog::LogBlockMax();
+  GameData::SetHighestBlockMax(++numBlockMax);
+  if (Contains(kTrackedGoalBlockCounts, numBlockMax)) {
+    TrackingManager::I().TrackEvent("block_25_" + std::to_string(numBlockMax));
+  }
+}
+
+void GameManager::UpdateUINumBlockMax() const {
+  PostEvent(EventID::OnNumBlockMaxChanged, numBlockMax);
+}
+
+void GameManager::UpdateFlagWaitToBeatHighScore() {
+  waitToBeatHighScore_ = score < GameData::GetHighScore();
+}
+
+void GameManager::UpdateCoinValue(int value, bool updateUI) {
+  coin = value;
+  if (updateUI) UpdateUICoin();
+}
+
+void GameManager::UpdateUICoin() const { PostEvent(EventID::OnCoinValueChanged, coin); }
+
+void GameManager::ResetTimeScale() {
+  if (stage().clock().scale == 0 && StateManager::I().CurrentStateName() == "Game") {
+    Time::SetScale(1);
+  }
+}
+
+Routine GameManager::C_LocalPush() {
+  co_await RealSeconds(kPushRegistrationDelay);
+  GameData::EnablePushNoti();
+}
+
+void AddSession(Node& scene) {
+  scene.AddChild("GameManager").Add<GameManager>();
+  Node& screen = scene.AddChild("Game");
+  screen.Add<StateGame>(BuildGameView(screen));
+}
+
+}  // namespace tessory

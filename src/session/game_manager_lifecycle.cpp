@@ -1,0 +1,141 @@
+// The application's pause, resume, focus and quit.
+#include "board/board.h"
+#include "foundation/constant.h"
+#include "foundation/core/event_dispatcher.h"
+#include "foundation/record/game_data.h"
+#include "foundation/ui/restore_panel.h"
+#include "foundation/util/utilities.h"
+#ifdef HAS_WHEEL
+#include "rewards/free_coin/free_coin.h"
+#endif
+#include "screens/state_manager.h"
+#ifdef HAS_ADS
+#include "services/ads/ads_manager.h"
+#include "services/ads/session_flag.h"
+#endif
+#include "services/analytics/game_event_log.h"
+#include "session/game_manager.h"
+#include "session/game_screen/state_game.h"
+
+namespace tessory {
+namespace {
+
+std::string_view CurrentScreen() { return StateManager::I().CurrentStateName(); }
+
+}  // namespace
+
+void GameManager::OnApplicationPause(bool paused) {
+  if (!paused) return OnResume();
+  SaveGame();
+  GameData::SetLastTimeActive();
+}
+
+void GameManager::OnApplicationFocus(bool hasFocus) {
+  if (hasFocus) return OnFocusGained();
+  if (CurrentScreen() == "Game") OnFocusLost();
+}
+
+void GameManager::OnApplicationQuit() {
+  if (CurrentScreen() == "Game") SaveGame();
+}
+
+void GameManager::SaveGame() {
+  if (Contains(Constant::SCREENS_CAN_SAVE_GAME, CurrentScreen()) &&
+      !StateManager::I().IsShieldEnabled()) {
+    PostEvent(EventID::OnSaveGame);
+  }
+}
+
+void GameManager::OnResume() {
+  GameEventLog::CountNewOpenGame();
+  GameEventLog::LogUserRetention();
+  longRestHandler.OnResume();
+  CheckToGoHome();
+  // The app itself had sent the player away.
+#ifdef HAS_ADS
+  if (!std::exchange(SessionFlag::Enable(), true)) return;
+#endif
+
+  GameData::IncreaseSession();
+  if (!ShouldShowSplashAds()) return ShowDuePrompt();
+#ifdef HAS_ADS
+  didLoseFocus_ = false;
+  const auto afterAd = [this](bool shown) {
+    if (!shown) return ShowDuePrompt();
+    StateManager::I().ResetAdBreakTime();
+    StateManager::I().ResetIntersTime();
+    isBackFromInters_ = true;
+  };
+  AdsManager::I().ShowInterstitial(afterAd, "SplashAd", true, false);
+#endif
+}
+
+bool GameManager::CheckToGoHome() {
+  const TimeSpan absence = Now() - GameData::GetLastTimeActive();
+  GameEventLog::LogTimeBackToGame(absence.TotalMinutes());
+  if (absence.TotalSeconds() <= Constant::Live().TIME_AUTO_GO_HOME ||
+      !Contains(Constant::STATE_CAN_GO_HOME, state_)) {
+    return false;
+  }
+#ifdef HAS_WHEEL
+  if (FreeCoin::I().IsShowing()) return false;
+#endif
+  GameEventLog::TrackAutoGoHome();
+  StateManager::I().LoadNextStateInstant("Home");
+  if (CurrentScreen() == "Home") ForgetInterruptedPlay();
+  return true;
+}
+
+// A prompt or a booster left over would stand in the way of the next game.
+void GameManager::ForgetInterruptedPlay() {
+  isPausing = false;
+  duePrompt_ = Prompt::None;
+  StateGame& screen = StateGame::I();
+  screen.HideTapToPlay2();
+  screen.StopAnimBoosterFreezeTime();
+  screen.SetActiveBoosterOverlay(false, false);
+}
+
+bool GameManager::ShouldShowSplashAds() const {
+  const RestorePanel* busyOverlay = RestorePanel::Find();
+  return GameData::IsFinishTutorial() && !(busyOverlay && busyOverlay->IsActive()) &&
+         CurrentScreen() != "Continue" && CurrentScreen() != "AdBreak" &&
+         !GameData::Flags().isRunningEffectGameover;
+}
+
+void GameManager::OnFocusGained() {
+  GameData::UpdatePanelShowRate();
+  Board::I().EndDrag();
+  if (std::exchange(isPausing, false)) {
+    duePrompt_ = StateGame::I().IsTapToPlayShowing() ? Prompt::TapToPlay : Prompt::TapToContinue;
+  }
+  didLoseFocus_ = true;
+}
+
+void GameManager::OnFocusLost() {
+  const GameData::RunFlags& flags = GameData::Flags();
+  if (!flags.isRunningEffectGameover && !Board::I().prepareToShowCompliment &&
+      !flags.isOpeningPause) {
+    isPausing = true;
+  }
+  // The refill must not end, and the countdown start, while the player is away.
+  if (IsUsingClock()) isUsingBooster = false;
+  Board::I().PauseProgressbar();
+}
+
+void GameManager::ShowDuePrompt() {
+  const Prompt prompt = std::exchange(duePrompt_, Prompt::None);
+  if (prompt == Prompt::TapToPlay) StateGame::I().InstantShowTapToPlay();
+  if (prompt == Prompt::TapToContinue) PostEvent(EventID::OnShowTapToContinue);
+}
+
+void GameManager::FollowUpInterruption() {
+  if (std::exchange(isBackFromInters_, false)) ShowDuePrompt();
+  if (!std::exchange(didLoseFocus_, false)) return;
+  // A tap-to-play panel that is due is still up.
+  if (std::exchange(duePrompt_, Prompt::None) == Prompt::TapToContinue) {
+    PostEvent(EventID::OnShowTapToContinue);
+  }
+}
+
+}  // namespace tessory

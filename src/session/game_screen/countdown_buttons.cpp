@@ -1,0 +1,40 @@
+#pragma GCC diagnostic ignored "-Wunused-parameter"
+#pragma GCC diagnostic ignored "-Wunused-variable"
+#pragma GCC diagnostic ignored "-Wunused-function"
+#include "session/game_screen/countdown_buttons.h"
+
+#ifdef HAS_WHEEL
+#include "rewards/free_coin/button_countdown.h"
+#include "rewards/wheel/button_count_down_spin_wheel.h"
+#endif
+
+namespace tessory::CountdownButtons {
+namespace {
+
+template <class Call>
+void ForBoth(const Call& call) {
+#ifdef HAS_WHEEL
+  if (auto* freeCoin = ButtonCountdown::Find()) call(*freeCoin);
+  if (auto* spin = ButtonCountDownSpinWheel::Find()) call(*spin);
+#endif
+}
+
+}  // namespace
+
+void ResetHideTime() {
+  ForBoth([](auto& button) { button.ResetHideTime(); });
+}
+
+void SetXAnchoredPosition(float x) {
+  ForBoth([x](auto& button) { button.SetXAnchoredPosition(x); });
+}
+
+void PlayAnimationShow() {
+  ForBoth([](auto& button) { button.PlayAnimationShow(); });
+}
+
+void PlayAnimationHide() {
+  ForBoth([](auto& button) { button.PlayAnimationHide(); });
+}
+
+}  // namespace tessory::CountdownButtons

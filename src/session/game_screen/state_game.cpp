@@ -1,0 +1,151 @@
+#include "session/game_screen/state_game.h"
+
+#ifdef HAS_PACKAGES
+#include "cosmetics/packages/page_view_theme_mgr.h"
+#endif
+#include "foundation/audio/background_music_manager.h"
+#include "foundation/constant.h"
+#include "foundation/core/event_dispatcher.h"
+#include "foundation/record/game_data.h"
+#ifdef HAS_GOALS
+#include "rewards/goals/in_game_notification.h"
+#endif
+#include "services/analytics/game_event_log.h"
+#ifdef HAS_BOOSTERS
+#include "session/boosters/booster_item.h"
+#endif
+#include "session/game_manager.h"
+#include "session/game_screen/game_view.h"
+
+namespace tessory {
+
+StateGame::StateGame(const GameView& view)
+    : SceneSingleton(view.frame),
+      zBlockUI(view.top.zBlockUI),
+      transformCoin(view.top.coins.icon->node()),
+      txtCoin(view.top.coins.text),
+      canvasCoin(view.top.canvasCoin),
+      panelTouch(view.panelTouch),
+      imageProgressbar(view.dial.imageProgressbar),
+      boosters(view.bottom.boosters),
+      anchorPackageButton(view.bottom.anchorPackageButton),
+      anchorFreeCoinButton(view.bottom.anchorFreeCoinButton),
+      anchorSpinButton(view.bottom.anchorSpinButton),
+      view_(std::make_unique<GameView>(view)) {}
+
+StateGame::~StateGame() = default;
+
+void StateGame::Awake() {
+  GameState::Awake();
+  BindButtons();
+}
+
+void StateGame::Start() { UpdateTheme(); }
+
+// These screens use the pause button as their way out, and the coins beside it.
+void StateGame::UpdateMe() {
+  const State state = GameManager::I().state();
+  view_->top.raised->overrideSorting = state == State::Pause || state == State::StartFrom;
+}
+
+void StateGame::BindButtons() {
+  const GameView& view = *view_;
+  view.top.btnPause->OnClick("StateGame.OnButtonPauseClicked", [this] { OnButtonPauseClicked(); });
+  view.top.coins.plus->OnClick("StateGame.OnShopClicked", [this] { OnShopClicked(); });
+  view.bottom.btnPushNewRow->OnClick("StateGame.OnButtonPushNewRowClicked",
+                                     [this] { OnButtonPushNewRowClicked(); });
+  view.tutorial.skip->OnClick("StateGame.SkipTutorial", [this] { SkipTutorial(); });
+  for (const TapPanelView* panel : {&view.tapToPlay, &view.tutorial.goalOverlay}) {
+    panel->button->OnClick("StateGame.OnTapToPlay", [this] { OnTapToPlay(); });
+  }
+  view.tapToContinue.button->OnClick("StateGame.OnTapToContinue", [this] { OnTapToContinue(); });
+}
+
+void StateGame::RegisterEvent() {
+  const auto on = [this]<class... Payload>(
+                      Event<Payload...> event,
+                      std::type_identity_t<void (StateGame::*)(Payload...)> handler) {
+    RegisterListener(*this, event,
+                     [this, handler](Payload... payload) { (this->*handler)(payload...); });
+  };
+  on(EventID::OnBestScoreChanged, &StateGame::OnBestScoreChanged);
+  on(EventID::OnNumBlockMaxChanged, &StateGame::OnNumBlockMaxChanged);
+  on(EventID::OnProgressbarChanged, &StateGame::OnProgressbarChanged);
+  on(EventID::OnShowTapToPlay, &StateGame::ShowTapToPlay);
+  on(EventID::OnShowTapToContinue, &StateGame::ShowTapToContinue);
+  on(EventID::OnUpdateTextTutorial, &StateGame::UpdateTextTutorial);
+  on(EventID::OnSetActiveTextTutorial, &StateGame::SetActiveTextTutorial);
+  on(EventID::OnFinishTutorial, &StateGame::OnFinishTutorial);
+  on(EventID::OnBoosterClicked, &StateGame::OnBoosterClicked);
+  on(EventID::OnInitUIBoosters, &StateGame::InitUIBoosters);
+  on(EventID::OnAnimBoosterIn, &StateGame::AnimBoostersIn);
+  on(EventID::OnAnimBoosterOut, &StateGame::AnimBoostersOut);
+  on(EventID::OnSetActiveButtonPushNewRow, &StateGame::SetActiveButtonPushNewRow);
+  on(EventID::OnStateGameAnimIn, &StateGame::AnimIn);
+  on(EventID::OnStateGameAnimOut, &StateGame::AnimOut);
+  on(EventID::OnStateGameAnimShopIn, &StateGame::AnimShopIn);
+  on(EventID::OnStateGameAnimShopOut, &StateGame::AnimShopOut);
+  on(EventID::OnAnimHomeToStartFrom, &StateGame::AnimHomeToStartFrom);
+  on(EventID::OnAnimGameOverToStartFrom, &StateGame::AnimGameOverToStartFrom);
+  on(EventID::OnShowPromo, &StateGame::SetActivePromo);
+  on(EventID::OnShowShop, &StateGame::ShowShop);
+
+  RegisterListener(*this, EventID::OnScoreChanged,
+                   [this](int64_t score) { StartRoutine(IncreaseScore(score)); });
+  RegisterListener(*this, EventID::OnCoinValueChanged,
+                   [this](int coins) { txtCoin->SetNumber(coins); });
+  RegisterListener(*this, EventID::OnFirstTimePlayEndless,
+                   [this] { StartRoutine(ShowNotiFirstTimePlayEndless()); });
+  RegisterListener(*this, EventID::OnUpdateFillAmountProgressbarFreezed,
+                   [this](float fill) { view_->dial.imgFreezedProgressbar->fillAmount = fill; });
+}
+
+void StateGame::OnEnter(bool isAnim) {
+  if (!GameData::GetBackgroundMusic()) GameEventLog::TrackMutedMusic();
+#ifdef HAS_BOOSTERS
+  for (const Handle<BoosterItem>& booster : boosters) {
+    if (IsUnlockedInRecord(booster->Type())) UnlockBooster(booster->Type());
+  }
+#endif
+  UpdateUIButtonBottom();
+
+  const GameManager& session = GameManager::I();
+  canPlaySound = session.state() != State::Compliment && GameData::FirstTimeCompleteTutorial() &&
+                 session.previousState != State::Shop;
+  ShowPendingGoal();
+  GameState::OnEnter(isAnim);
+
+  CanvasGroup& promotion = *view_->canvasGroupNewGameGif;
+  promotion.node().SetLocalScale(0);
+  promotion.blocksRaycasts = false;
+  panelTouch->raycastTarget = true;
+  BackgroundMusicManager::I().FadeIn();
+  UpdateActiveStateBoosterItems();
+}
+
+void StateGame::OnExit(bool isAnim) {
+  canPlaySound = false;
+  GameState::OnExit(isAnim);
+  panelTouch->raycastTarget = false;
+}
+
+void StateGame::UpdateTheme() {
+  const GameManager& session = GameManager::I();
+  const bool isEndless = session.currentMode == Mode::Endless;
+  UpdateUIBlockMax(isEndless ? GameData::GetHighestNumber()
+                             : Constant::Live().HIGHEST_NUMBER_CAN_REACH);
+  view_->top.imgCrown->SetActive(isEndless);
+  OnNumBlockMaxChanged(session.numBlockMax);
+#ifdef HAS_PACKAGES
+  LOCKS
+#endif
+}
+
+void StateGame::ShowPendingGoal() {
+#ifdef HAS_GOALS
+  InGameNotification* banners = InGameNotification::Find();
+  if (banners && banners->willShowNotification) banners->ShowNotificationItem(false);
+#endif
+}
+
+}  // namespace tessory

@@ -1,0 +1,224 @@
+#pragma GCC diagnostic ignored "-Wunused-parameter"
+#pragma GCC diagnostic ignored "-Wunused-variable"
+#pragma GCC diagnostic ignored "-Wunused-function"
+// The booster buttons' states, and the start of a booster: payment, flight and hand-over.
+#include "art/icons.h"
+#include "board/board.h"
+#include "board/connector_manager.h"
+#include "foundation/audio/audio_manager.h"
+#include "foundation/constant.h"
+#include "foundation/record/game_data.h"
+#include "foundation/record/game_progress_snapshot.h"
+#include "foundation/sorting_layers.h"
+#ifdef HAS_GOALS
+#include "rewards/goals/daily_goals.h"
+#endif
+#ifdef HAS_WHEEL
+#include "rewards/presentation/effect_use_coin.h"
+#endif
+#ifdef HAS_BOOSTERS
+#include "session/boosters/booster_item.h"
+#include "session/boosters/booster_overlay.h"
+#include "session/boosters/effect_booster_open.h"
+#endif
+#include "session/game_manager.h"
+#include "session/game_screen/game_view.h"
+#include "session/game_screen/state_game.h"
+
+namespace tessory {
+namespace {
+
+constexpr Sorting kLiftedConnectors{layer::Booster, 1004};
+constexpr Sorting kLiftedBlocks{layer::Booster, 1005};
+constexpr float kSawDelay = 0.5f;
+
+ScreenPoint OnScreen(NodeRef node) { return MainCamera().ToScreen(node->Position()); }
+
+}  // namespace
+
+BoosterItem* StateGame::FindBooster(BoosterType type) const {
+#ifdef HAS_BOOSTERS
+  for (const Handle<BoosterItem>& booster : boosters) {
+    if (booster->Type() == type) return booster.Get();
+  }
+  return nullptr;
+#else
+  return nullptr;
+#endif
+}
+
+void StateGame::OnBoosterClicked(BoosterType type) {
+#ifdef HAS_BOOSTERS
+  AudioManager::PlayEffect("use_booster");
+  BoosterItem* booster = FindBooster(type);
+  if (!booster) return;
+
+  const bool paidWithCoins = GameData::Flags().useFreeBooster != type && booster->SubtractCoin();
+  const bool isClock = type == BoosterType::FreezeTime;
+  GameManager::I().usingBooster = type;
+  if (isClock) PrepareRefill();
+#ifdef HAS_GOALS
+  DailyGoals::I().AddProgress(GoalType::USE_BOOSTER, 1);
+#endif
+
+  const ScreenPoint target = isClock ? OnScreen(view_->dial.imageClock)
+                                     : OnScreen(view_->boosterOverlay.overlay->RtIcon());
+  const Action arrived = [this, type] { StartBoosterEffect(type); };
+  if (paidWithCoins) return PlayAnimationUseCoin(*booster, target, arrived);
+  EffectBoosterOpen::I().PlayAnimation(type, target, arrived);
+#endif
+}
+
+void StateGame::PlayAnimationUseCoin(BoosterItem& booster, ScreenPoint target, Action callback) {
+#ifdef HAS_BOOSTERS
+  const auto launch = [type = booster.Type(), target, callback = std::move(callback)] {
+    EffectBoosterOpen::I().PlayAnimation(type, target, callback);
+  };
+#ifdef HAS_WHEEL
+  EffectUseCoin::I().PlayAnimationUseCoin(OnScreen(transformCoin), OnScreen(booster.ImgCoin()),
+                                          booster.ImgCoin().node(), launch);
+#endif
+#endif
+}
+
+void StateGame::PrepareRefill() {
+  Board::I().PauseProgressbar();
+  Board::I().SetTimeBoosterFreeze();
+  Image& glow = *view_->dial.imgFreezedProgressbar;
+  glow.SetActive(true);
+  glow.fillAmount = 1;
+  glow.SetColor(Constant::TRANSPARENT_COLOR);
+  GameManager::I().isUsingBooster = false;
+}
+
+void StateGame::StartBoosterEffect(BoosterType type) {
+#ifdef HAS_BOOSTERS
+  // The game was left while the icon flew.
+  if (GameManager::I().usingBooster != type) return;
+  if (type == BoosterType::FreezeTime) return PlayAnimationGlowingProgressbar();
+
+  const bool isSaw = type == BoosterType::RemoveAllConnector;
+  SetActiveBoosterOverlay(true, !isSaw);
+  view_->boosterOverlay.overlay->SetUIBooster(type);
+  if (isSaw) {
+    ConnectorManager::I().ClearAllConnectors(kSawDelay);
+    Board::I().SetAllBlockLayerForBigBlock(kLiftedBlocks, false);
+  } else {
+    Board::I().SetAllBlockLayer(kLiftedBlocks, false);
+  }
+  ConnectorManager::I().SetSortingOrder(kLiftedConnectors, false);
+  GameManager::I().isUsingBooster = true;
+#endif
+}
+
+void StateGame::SetActiveBoosterOverlay(bool isActive, bool interactWithBlock) {
+#ifdef HAS_BOOSTERS
+  const BoosterOverlayView& view = view_->boosterOverlay;
+  KillTweens(view.group);
+  if (isActive) {
+    view.canvas->SetEnabled(true);
+    Fade(view.group, 1, 0.3f).OnComplete([&view, interactWithBlock] {
+      view.eventTrigger->SetEnabled(interactWithBlock);
+    });
+    return;
+  }
+  view.eventTrigger->SetEnabled(false);
+  Fade(view.group, 0, 0.2f).OnComplete([&view] {
+    view.overlay->StopAnimLight();
+    view.canvas->SetEnabled(false);
+  });
+#endif
+}
+
+Routine StateGame::FlyClockToDial() {
+  const Vec2 from = view_->bottom.rectBoosters[kSawSlot]->Position();
+  const Vec2 to = view_->dial.imageClock->node().Position();
+  Image& clock = kit::AddIcon(panel(), art::icons::clock, {0, 0}, 160);
+  clock.node().SetPosition(from);
+  Scale(clock, 0.81f, 0.7f);
+  const Tween flight = MovePath(clock, {{from.x, (from.y + to.y) / 2}, to}, 0.7f);
+  co_await flight;
+  co_await Fade(clock, 0, 0.2f);
+  clock.node().Destroy();
+  PlayAnimationGlowingProgressbar();
+}
+
+bool StateGame::IsUnlockedInRecord(BoosterType type) {
+  return GameData::IsUnlockedBooster(type == BoosterType::FreezeTime
+                                         ? GameData::KEY_UNLOCKED_BOOSTER_REFILL_TIME
+                                         : GameData::KEY_UNLOCKED_BOOSTER_REMOVE_ALL_CONNECTORS);
+}
+
+void StateGame::UnlockBooster(BoosterType type) {
+#ifdef HAS_BOOSTERS
+  if (BoosterItem* booster = FindBooster(type)) booster->SetIsUnlocked(true);
+#endif
+}
+
+void StateGame::UpdateUnlockStateBoosters() {
+#ifdef HAS_BOOSTERS
+  for (const auto& booster : boosters) booster->isUnlocked = IsUnlockedInRecord(booster->Type());
+#endif
+}
+
+void StateGame::UpdateActiveStateBoosterItems() {
+#ifdef HAS_BOOSTERS
+  for (const auto& booster : boosters) booster->UpdateActiveState();
+#endif
+}
+
+void StateGame::SetActiveBoosterItems(bool isActive) {
+#ifdef HAS_BOOSTERS
+  if (isActive) return UpdateActiveStateBoosterItems();
+  for (const auto& booster : boosters) booster->SetActiveState(false);
+#endif
+}
+
+void StateGame::SetActiveBoosterRemoveAllConnectors() {
+#ifdef HAS_BOOSTERS
+  if (!GameManager::I().isUsingBooster) boosters[kSawSlot]->UpdateActiveState();
+#endif
+}
+
+void StateGame::StopAnimBoosterFreezeTime() {
+  GameManager::I().usingBooster = BoosterType::None;
+  GameManager::I().isUsingBooster = false;
+  UpdateActiveStateBoosterItems();
+}
+
+void StateGame::InitUIBoosters() {
+#ifdef HAS_BOOSTERS
+  for (const auto& booster : boosters) booster->SetUseCount(0);
+#endif
+}
+
+void StateGame::ResetBoosterUseCount() {
+#ifdef HAS_BOOSTERS
+  for (const auto& booster : boosters) booster->ResetUseCount();
+#endif
+}
+
+void StateGame::UpdateBoosterUI() {
+#ifdef HAS_BOOSTERS
+  for (const auto& booster : boosters) booster->SetUseCount(booster->UseCount());
+#endif
+}
+
+void StateGame::UpdateUseCount(const GameProgressSnapshot& game) {
+#ifdef HAS_BOOSTERS
+  const std::vector<SavedBoosterUse>& saved = game.boosterUseCount;
+  // Older versions had three boosters, in another order.
+  if (saved.size() == 3) {
+    boosters[kSawSlot]->SetUseCount(saved[0].useCount);
+    boosters[kClockSlot]->SetUseCount(saved[1].useCount);
+  }
+  if (saved.size() != boosters.size()) return;
+  for (const SavedBoosterUse& use : saved) {
+    for (const auto& booster : boosters) {
+      if (NameOf(booster->Type()) == use.boosterType) booster->SetUseCount(use.useCount);
+    }
+  }
+#endif
+}
+
+}  // namespace tessory

@@ -1,0 +1,152 @@
+// The buttons that lead to other screens. The pause button also leads back from them.
+#include "art/icons.h"
+#include "board/board.h"
+#ifdef HAS_PACKAGES
+#include "cosmetics/packages/packages.h"
+#endif
+#include "foundation/constant.h"
+#include "foundation/core/event_dispatcher.h"
+#include "foundation/record/game_data.h"
+#ifdef HAS_MENUS
+#include "screens/menus/state_pause.h"
+#endif
+#ifdef HAS_SHOP
+#include "screens/shop/state_shop.h"
+#endif
+#include "screens/state_manager.h"
+#include "session/game_manager.h"
+#ifdef HAS_STARTFROM
+#include "session/game_over/state_start_from.h"
+#endif
+#include "session/game_screen/game_view.h"
+#include "session/game_screen/state_game.h"
+
+namespace tessory {
+namespace {
+
+bool IsCurrent(std::string_view screen) { return StateManager::I().CurrentStateName() == screen; }
+
+// Blocks are on the move, or a message is being read.
+bool IsBoardOccupied() {
+  return Board::I().isPushingRow || Board::I().isPlayingAnim ||
+         GameData::Flags().isPlayingAnimFirstPlayEndless;
+}
+
+}  // namespace
+
+bool StateGame::IsBusy() const {
+  return GameData::Flags().isPlayingAnimBestScore || IsTapToPlayShowing2() ||
+         GameManager::I().IsUsingClock() || IsBoardOccupied();
+}
+
+bool StateGame::CanUseBottomBar() const {
+  return !IsBusy() && !Board::I().IsCheckingToShowTutorialBoosterRefillTime() && IsCurrent("Game");
+}
+
+void StateGame::UpdateUIButtonPause(bool isPause) {
+  view_->top.btnPause.icon->SetSprite(isPause ? art::icons::close : art::icons::pause);
+}
+
+void StateGame::OnButtonPauseClicked() {
+  const GameData::RunFlags& flags = GameData::Flags();
+  if (flags.isPlayingTutorial) return;
+#ifdef HAS_PACKAGES
+  if (Packages::I().willOpenPackageBlock) return;
+#endif
+  if (IsCurrent("Pause")) return ResumeFromPause();
+  if (flags.isPlayingAnimBestScore || IsTapToPlayShowing2() || flags.isFlashingProgressbar) return;
+
+  if (GameManager::I().state() == State::Shop) return CloseShop();
+  if (GameManager::I().IsUsingClock()) return;
+  if (!IsCurrent("Game")) return LeaveOtherScreen();
+  OpenPause();
+}
+
+void StateGame::OpenPause() {
+  GameData::Flags().isOpeningPause = true;
+  if (IsBoardOccupied()) return;
+  PostEvent(EventID::OnSaveGame);
+  GameManager::I().RecordDailyBest();
+  Board::I().PauseProgressbar();
+  StateManager::I().LoadNextState("Pause");
+  AnimBoostersOut(0);
+  UpdateUIButtonPause(true);
+}
+
+void StateGame::ResumeFromPause() {
+#ifdef HAS_MENUS
+  StatePause& pause = StatePause::I();
+  pause.OnSetActiveSound(false);
+  pause.callbackAfterOut = [&pause] {
+    PostEvent(EventID::OnStateChanged, State::Playing);
+    Board::I().ResumeProgressbar();
+    pause.canvas().SetEnabled(false);
+  };
+#endif
+  StateManager::I().LoadNextState("Game");
+  AnimBoostersIn(0);
+  UpdateUIButtonPause(false);
+}
+
+void StateGame::CloseShop() {
+  const State before = GameManager::I().previousState;
+  const bool toPause = before == State::Pause;
+  if (toPause) {
+    AnimTopBarInForShop(0);
+    AnimProgressbarIn(0);
+  } else {
+    AnimShopOut(0);
+  }
+  PostEvent(EventID::OnStateChanged,
+            toPause || before == State::UseBooster ? before : State::Playing);
+#ifdef HAS_SHOP
+  StateShop::I().OnSetActiveSound(false);
+#endif
+  StateManager::I().LoadNextState(toPause ? "Pause" : "Game");
+  UpdateUIButtonPause(toPause);
+}
+
+void StateGame::LeaveOtherScreen() {
+#ifdef HAS_STARTFROM
+  StateStartFrom& startFrom = StateStartFrom::I();
+  if (IsCurrent("StartFrom")) {
+    startFrom.OnSetActiveSound(false);
+    startFrom.imgDashedLine->SetColor(Constant::TRANSPARENT_COLOR);
+  }
+  const GameManager& session = GameManager::I();
+  const bool cameFromHome =
+      session.state() == State::StartFrom && session.previousState == State::Home;
+  StateManager::I().LoadNextState(cameFromHome || startFrom.location == "home" ? "Home" : "Pause");
+#endif
+  UpdateUIButtonPause(false);
+}
+
+void StateGame::OnShopClicked() {
+  if (!IsBusy()) ShowShop();
+}
+
+void StateGame::ShowShop() {
+#ifdef HAS_MENUS
+  if (GameManager::I().state() == State::Pause) StatePause::I().OnExit();
+#endif
+  willDisableCanvas = true;
+  PostEvent(EventID::OnStateChanged, State::Shop);
+#ifdef HAS_SHOP
+  StateShop::I().location = "play";
+#endif
+  StateManager::I().LoadNextState("Shop");
+}
+
+void StateGame::OnButtonPackageClicked() {
+  if (!CanUseBottomBar()) return;
+  PostEvent(EventID::OnSaveGame);
+  PostEvent(EventID::OnStateChanged, State::Packages);
+#ifdef HAS_PACKAGES
+  Packages::I().openFrom = "Play";
+#endif
+  StateManager::I().LoadNextState("Package");
+}
+
+void StateGame::OnChooseModeClicked() { StateManager::I().LoadNextState("ChooseMode"); }
+
+}  // namespace tessory
