@@ -3,6 +3,8 @@
 #include "board/board.h"
 #include "foundation/record/game_data.h"
 #include "screens/state_manager.h"
+#include "services/ads/ads_limiter.h"
+#include "services/ads/ads_manager.h"
 #include "services/remote/firebase_remote_config_mgr.h"
 #include "session/game_manager.h"
 #include "session/game_screen/state_game.h"
@@ -31,6 +33,9 @@ void StateManager::Start() {
 
 void StateManager::UpdateMe() {
   if (IsBackKeyDown()) RouteBackKey();
+  if (GameData::Flags().isPlayingTutorial) return;
+  AdsLimiter& limiter = AdsLimiter::I();
+  strCurrentGameState == "Game" ? limiter.ResumeAdBreakTimer() : limiter.PauseAdBreakTimer();
 }
 
 StateGame& StateManager::GetStateGame() const { return StateGame::I(); }
@@ -40,12 +45,19 @@ void StateManager::UpdateTheme() {
   if (Board* board = Board::Find()) board->UpdateTheme();
 }
 
+bool StateManager::CanShowInter() const {
+  return AdsManager::I().IsInterstitialAvailabie() && AdsLimiter::I().CanShowInter(AdsLimitType::Normal);
+}
+
+void StateManager::ResetIntersTime() { AdsLimiter::I().ResetLimitInter(AdsLimitType::Normal); }
+void StateManager::ResetAdBreakTime() { AdsLimiter::I().ResetLimitInter(AdsLimitType::AdBreak); }
+
 bool StateManager::CanShowAdBreak() const {
   const GameManager& session = GameManager::I();
   return !session.isUsingBooster &&
          GameData::IsUnlockedBooster(GameData::KEY_UNLOCKED_BOOSTER_REFILL_TIME) &&
          GameData::IsUnlockedBooster(GameData::KEY_UNLOCKED_BOOSTER_REMOVE_ALL_CONNECTORS) &&
-         !session.longRestHandler.IsLongRest() && CanShowInter();
+         AdsLimiter::I().CanShowInter(AdsLimitType::AdBreak) && !session.longRestHandler.IsLongRest() && CanShowInter();
 }
 
 bool StateManager::CanShowRating() {
@@ -67,8 +79,5 @@ void StateManager::CheckAndShowAdBreak() {
 }
 
 bool StateManager::CheckDailyBonus(bool) { return false; }
-bool StateManager::CanShowInter() const { return false; }
-void StateManager::ResetIntersTime() {}
-void StateManager::ResetAdBreakTime() {}
 
 }  // namespace tessory

@@ -1,5 +1,7 @@
 #include "sdk/services.h"
 
+#include "sdk/ad_network.h"
+#include "sdk/alerts.h"
 #include "sdk/analytics.h"
 #include "sdk/cloud.h"
 #include "sdk/consent.h"

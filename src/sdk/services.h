@@ -4,6 +4,9 @@
 
 namespace tessory::sdk {
 
+class AdNetwork;
+class AdQuality;
+class Alerts;
 class Attribution;
 class Auth;
 class Browser;
@@ -25,6 +28,9 @@ struct Services {
   Services();
   ~Services();
 
+  std::unique_ptr<AdNetwork> adNetwork;
+  std::unique_ptr<AdQuality> adQuality;
+  std::unique_ptr<Alerts> alerts;
   std::unique_ptr<CloudApp> cloudApp;
   std::unique_ptr<Auth> auth;
   std::unique_ptr<Messaging> messaging;

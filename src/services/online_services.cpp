@@ -1,5 +1,7 @@
 #include "services/online_services.h"
 
+#include "services/ads/ads_manager.h"
+#include "services/ads/is_ad_quality_manager.h"
 #include "services/analytics/tracking_manager.h"
 #include "services/cloud/firebase_auth.h"
 #include "services/cloud/firebase_messaging.h"
@@ -9,6 +11,8 @@ namespace tessory {
 
 void AddOnlineServices(Node& launchScene) {
   Node& services = launchScene.AddChild("OnlineServices");
+  services.Add<AdsManager>();
+  services.Add<ISAdQualityManager>();
   if (!TrackingManager::Find()) services.Add<TrackingManager>();
   services.Add<FirebaseAuth>(/*autoSignInAnonymous=*/true);
   services.Add<FirebaseMessaging>();

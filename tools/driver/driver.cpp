@@ -32,7 +32,7 @@ void Driver::Launch(const Template& scene) {
                                               .seed = seed_++,
                                               .acquireGraphics = [this] { OpenWindow(); }},
                                scene);
-  ApplyAdsMode();
+  SetAds(ads_);
 }
 
 void Driver::Quit() {
@@ -131,10 +131,8 @@ void Driver::Background(double seconds) {
 
 void Driver::SetAds(AdsMode mode) {
   ads_ = mode;
-  if (IsRunning()) ApplyAdsMode();
+  if (IsRunning()) sdk::SetLocalAdsMode(mode);
 }
-
-void Driver::ApplyAdsMode() {}
 
 Observation Driver::State() const {
   Running();

@@ -11,6 +11,7 @@
 #include "platform/bitmap.h"
 #include "platform/input.h"
 #include "platform/virtual_machine.h"
+#include "sdk/local/ads/local_ads.h"
 
 namespace tessory {
 
@@ -30,7 +31,7 @@ struct DriverOptions {
   uint64_t seed = 1;
 };
 
-enum class AdsMode { Normal, None, Fail };
+using sdk::AdsMode;
 
 // Plays the whole game without a display, through the same input path as a finger. Time is virtual,
 // and the same seed and commands give the same game.
@@ -78,7 +79,6 @@ class Driver {
  private:
   Runtime& Running() const;
   void Send(platform::InputEvent::Kind kind);
-  void ApplyAdsMode();
   void OpenWindow();
 
   platform::ScreenSize screen_;

@@ -9,6 +9,7 @@
 #include "engine/text/text.h"
 #include "foundation/record/game_data.h"
 #include "screens/state_manager.h"
+#include "sdk/local/overlay/overlay.h"
 #include "session/game_manager.h"
 
 namespace tessory {
@@ -74,6 +75,7 @@ bool Observation::Shows(std::string_view text) const {
 
 Observation Glance() {
   Observation seen;
+  seen.overlay = sdk::Overlay::TopName();
   seen.coins = GameData::GetCoin();
   const StateManager* screens = StateManager::Find();
   if (!screens || !screens->IsActiveAndEnabled()) return seen;

@@ -3,6 +3,7 @@
 #include "foundation/constant.h"
 #include "platform/log.h"
 #include "sdk/services.h"
+#include "services/ads/ads_limiter.h"
 #include "services/analytics/game_event_log.h"
 #include "services/cloud/firebase_manager.h"
 #include "services/remote/remote_keys.h"
@@ -34,6 +35,8 @@ void FirebaseRemoteConfigMgr::OnFetched(const sdk::Outcome& outcome) {
   }
   // After a failure these are the defaults, or the values of an earlier run.
   ReadRemoteKeys(Config(), Values());
+  AdsLimiter::I().AdInterTime = Values().interCooldownTime;
+  AdsLimiter::I().AdBreakTime = Values().adBreakCooldownTime;
   Values().isRemoteConfigInitialized = true;
   UpdatePara();
 }
