@@ -46,7 +46,8 @@ void StateManager::UpdateTheme() {
 }
 
 bool StateManager::CanShowInter() const {
-  return AdsManager::I().IsInterstitialAvailabie() && AdsLimiter::I().CanShowInter(AdsLimitType::Normal);
+  return AdsManager::I().IsInterstitialAvailabie() &&
+         AdsLimiter::I().CanShowInter(AdsLimitType::Normal);
 }
 
 void StateManager::ResetIntersTime() { AdsLimiter::I().ResetLimitInter(AdsLimitType::Normal); }
@@ -57,7 +58,8 @@ bool StateManager::CanShowAdBreak() const {
   return !session.isUsingBooster &&
          GameData::IsUnlockedBooster(GameData::KEY_UNLOCKED_BOOSTER_REFILL_TIME) &&
          GameData::IsUnlockedBooster(GameData::KEY_UNLOCKED_BOOSTER_REMOVE_ALL_CONNECTORS) &&
-         AdsLimiter::I().CanShowInter(AdsLimitType::AdBreak) && !session.longRestHandler.IsLongRest() && CanShowInter();
+         AdsLimiter::I().CanShowInter(AdsLimitType::AdBreak) &&
+         !session.longRestHandler.IsLongRest() && CanShowInter();
 }
 
 bool StateManager::CanShowRating() {

@@ -1,10 +1,10 @@
 #include "sdk/local/local_services.h"
 
 #include "engine/core/per_run.h"
+#include "sdk/local/ads/local_ads.h"
 #include "sdk/local/local_analytics.h"
 #include "sdk/local/local_cloud.h"
 #include "sdk/local/local_remote_config.h"
-#include "sdk/local/ads/local_ads.h"
 #include "sdk/local/overlay/local_alerts.h"
 #include "sdk/services.h"
 

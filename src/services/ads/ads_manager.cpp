@@ -25,9 +25,11 @@ void RestartCoolDowns() {
 
 }  // namespace
 
-void AdsManager::ShowInterstitial(AdCallback callback, std::string placement, bool showLoading, bool) {
+void AdsManager::ShowInterstitial(AdCallback callback, std::string placement, bool showLoading,
+                                  bool) {
   const bool isLoading = RestorePanel::I().IsStarted();
-  if (!AdsLimiter::I().CanShowInter(AdsLimitType::Level)) return Refuse(callback, "CanShowInter_false");
+  if (!AdsLimiter::I().CanShowInter(AdsLimitType::Level))
+    return Refuse(callback, "CanShowInter_false");
   if (isLoading) return Refuse(callback, "LoadingIsStarted");
   if (!AdsLimiter::I().CanShowInter(AdsLimitType::Normal)) return Refuse(callback, "");
   if (!IsInterstitialAvailabie()) return Refuse(callback, "InterNotAvailable");
@@ -45,7 +47,8 @@ Routine AdsManager::ShowAfterLoading(AdCallback callback, std::string placement)
 }
 
 void AdsManager::ShowInterstitial01(const AdCallback& callback, const std::string& placement) {
-  if (!adapter_ || !adapter_->ShowAdsInterstitial(callback, placement)) return Refuse(callback, "Adapter");
+  if (!adapter_ || !adapter_->ShowAdsInterstitial(callback, placement))
+    return Refuse(callback, "Adapter");
   RestartCoolDowns();
   PauseGameAtBackground();
 }
@@ -108,13 +111,16 @@ void AdsManager::ResumeGame() {
 
 void AdsManager::RegisterSaveData() { SaveGameManager::I().RegisterMandatoryData("ads", *this); }
 
-std::string AdsManager::GetData() const { return nlohmann::json{{kViewedField, rewardAdsViewed_}}.dump(); }
+std::string AdsManager::GetData() const {
+  return nlohmann::json{{kViewedField, rewardAdsViewed_}}.dump();
+}
 
 void AdsManager::SetData(std::string_view json) {
   constexpr int kMostViews = 1'000'000'000;
   const auto record = nlohmann::json::parse(json, nullptr, false);
   const auto viewed = record.find(kViewedField);
-  const bool isValid = viewed != record.end() && viewed->is_number_unsigned() && *viewed < kMostViews;
+  const bool isValid =
+      viewed != record.end() && viewed->is_number_unsigned() && *viewed < kMostViews;
   rewardAdsViewed_ = isValid ? viewed->get<int>() : 0;
   DataChanged = !isValid;
   Init();
@@ -124,7 +130,9 @@ void AdsManager::SetData(std::string_view json) {
 void AdsManager::Init() {
   if (adapter_) return;
   adapter_ = node().AddChild("AdsAdapter").Add<IronSourceAdapter>();
-  adapter_->InternalEventOnRewardAdsChanged = [this](bool available) { isRewardedVideoAvailable_ = available; };
+  adapter_->InternalEventOnRewardAdsChanged = [this](bool available) {
+    isRewardedVideoAvailable_ = available;
+  };
   adapter_->Init({.AppId = Device().settings.GetString("ads.appKey")});
   adapter_->SetBannerPosition(BannerPosition::Bottom);
 }

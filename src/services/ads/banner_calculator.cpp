@@ -23,7 +23,9 @@ void BannerCalculator::Start() {
   ShowBannerBackgroud();
 }
 
-float BannerCalculator::FrameHeight(float dpi, bool isTablet) { return dpi * (isTablet ? kTabletBanner : kPhoneBanner) / kUnitsPerInch; }
+float BannerCalculator::FrameHeight(float dpi, bool isTablet) {
+  return dpi * (isTablet ? kTabletBanner : kPhoneBanner) / kUnitsPerInch;
+}
 
 // The layouts leave one fixed strip for the banner, and a taller frame would cover their buttons.
 void BannerCalculator::Calculate() {
@@ -65,7 +67,8 @@ void AddBannerCalculator(Node& scene) {
   placeholder.preserveAspect = true;
 
   CanvasGroup& top = kit::AddGroup(node, "Top", {{0, -50}, {420, 56}, anchor::kTop});
-  kit::AddCounter(top.node(), art::icons::wifi_off, {.size = {420, 52}}).text->SetText("No connection");
+  kit::AddCounter(top.node(), art::icons::wifi_off, {.size = {420, 52}})
+      .text->SetText("No connection");
   top.SetActive(false);
 
   node.Add<BannerCalculator>(BannerCalculator::View{frame.node(), placeholder.node(), top});

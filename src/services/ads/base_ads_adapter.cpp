@@ -18,12 +18,14 @@ void BaseAdsAdapter::StartAdsThread(Switches status) {
   for (size_t kind = 0; kind < status.size(); ++kind) {
     if (std::exchange(adsEnable_[kind], status[kind]) == status[kind]) continue;
     adsThreadHolder_[kind].Stop();
-    if (status[kind]) adsThreadHolder_[kind] = StartRoutine(CRAutoRequestThread(static_cast<AdsType>(kind)));
+    if (status[kind])
+      adsThreadHolder_[kind] = StartRoutine(CRAutoRequestThread(static_cast<AdsType>(kind)));
   }
 }
 
 void BaseAdsAdapter::AddRewardCallback(AdCallback next) {
-  videoRewardCallback_ = [first = std::move(videoRewardCallback_), next = std::move(next)](bool rewarded) {
+  videoRewardCallback_ = [first = std::move(videoRewardCallback_),
+                          next = std::move(next)](bool rewarded) {
     if (first) first(rewarded);
     next(rewarded);
   };

@@ -36,7 +36,9 @@ bool TryAdNetwork(const std::function<void(AdNetwork&)>& call) {
   }
 }
 
-void LeaveBreadcrumb(std::string_view text) { PerRun<sdk::Services>().crashReporter->LeaveBreadcrumb(text); }
+void LeaveBreadcrumb(std::string_view text) {
+  PerRun<sdk::Services>().crashReporter->LeaveBreadcrumb(text);
+}
 
 void IronSourceAdapter::Init(AdapterConfig config) {
   Log::Info("IronSource version : {}", Network().Version());
@@ -76,14 +78,18 @@ bool IronSourceAdapter::ShowAdsInterstitial(AdCallback callback, std::string rea
 }
 
 void IronSourceAdapter::RequestInterstitialAds() {
-  if (!IsInterstitialAvailable() && interstitialLoadState_ != AdsLoadState::Downloading) LoadInterstitial();
+  if (!IsInterstitialAvailable() && interstitialLoadState_ != AdsLoadState::Downloading)
+    LoadInterstitial();
 }
 
 void IronSourceAdapter::LoadInterstitial() {
-  interstitialLoadState_ = TryAdNetwork(&AdNetwork::LoadInterstitial) ? AdsLoadState::Downloading : AdsLoadState::Error;
+  interstitialLoadState_ =
+      TryAdNetwork(&AdNetwork::LoadInterstitial) ? AdsLoadState::Downloading : AdsLoadState::Error;
 }
 
-bool IronSourceAdapter::IsRewardedVideoAvailable() const { return Network().IsRewardedVideoAvailable(); }
+bool IronSourceAdapter::IsRewardedVideoAvailable() const {
+  return Network().IsRewardedVideoAvailable();
+}
 
 bool IronSourceAdapter::ShowAdsReward(AdCallback callback, std::string reason) {
   if (!IsRewardedVideoAvailable() || !TryAdNetwork(&AdNetwork::ShowRewardedVideo)) return false;
@@ -128,14 +134,16 @@ bool IronSourceAdapter::IsBannerStateLoadingOrLoaded() const {
 }
 
 void IronSourceAdapter::RequestBannerAds() {
-  if (bannerLoadState_ == AdsLoadState::Downloading && ++downloadingCount_ == kRequestsBeforeRestart) {
+  if (bannerLoadState_ == AdsLoadState::Downloading &&
+      ++downloadingCount_ == kRequestsBeforeRestart) {
     downloadingCount_ = 0;
     InitBanner();
     ResetBannerState();
   }
   if (IsBannerStateLoadingOrLoaded()) return;
   LeaveBreadcrumb("ADS_BANNER_REQUEST");
-  const bool asked = TryAdNetwork([this](AdNetwork& network) { network.LoadBanner(AdapterBannerPosition(bannerPosition_)); });
+  const bool asked = TryAdNetwork(
+      [this](AdNetwork& network) { network.LoadBanner(AdapterBannerPosition(bannerPosition_)); });
   bannerLoadState_ = asked ? AdsLoadState::Downloading : AdsLoadState::Error;
 }
 

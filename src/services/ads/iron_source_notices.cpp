@@ -1,7 +1,7 @@
 // What the adapter does with the network's notices.
 #include "platform/log.h"
-#include "sdk/services.h"
 #include "sdk/alerts.h"
+#include "sdk/services.h"
 #include "services/ads/ads_manager.h"
 #include "services/ads/iron_source_adapter.h"
 #include "services/ads/session_flag.h"
@@ -34,7 +34,9 @@ void IronSourceAdapter::Subscribe() {
     }
     RunOnMainThread([=, this] { OnNotice(notice, errorCode); });
   };
-  const auto onImpression = [](const sdk::ImpressionData& data) { RunOnMainThread([data] { TrackRevenue(data); }); };
+  const auto onImpression = [](const sdk::ImpressionData& data) {
+    RunOnMainThread([data] { TrackRevenue(data); });
+  };
   PerRun<sdk::Services>().adNetwork->Subscribe({onNotice, onImpression});
 }
 
@@ -61,7 +63,9 @@ void IronSourceAdapter::OnNotice(AdNotice notice, int errorCode) {
       return tracking.TrackAdsShow(AdsType::Interstitial);
     case AdNotice::InterstitialClicked: return tracking.TrackAdsClick(AdsType::Interstitial);
     case AdNotice::InterstitialClosed: StartRoutine(OnInterstitialClosed()); return;
-    case AdNotice::InterstitialShowFailed: StartRoutine(OnInterstitialShowFailed(errorCode)); return;
+    case AdNotice::InterstitialShowFailed:
+      StartRoutine(OnInterstitialShowFailed(errorCode));
+      return;
 
     case AdNotice::BannerLoaded: return OnBannerLoaded();
     case AdNotice::BannerLoadFailed:
@@ -96,7 +100,8 @@ void IronSourceAdapter::OnRewardedClosed() {
 
 void IronSourceAdapter::OnRewardedShowFailed() {
   LeaveBreadcrumb("ADS_REWARD_SHOW_FAIL");
-  PerRun<sdk::Services>().alerts->Show("Oops!", "There is no rewarded video available at this moment.", "OK");
+  PerRun<sdk::Services>().alerts->Show(
+      "Oops!", "There is no rewarded video available at this moment.", "OK");
   AdsManager::I().ResumeGame();
   EndRewardedVideo(false);
 }

@@ -17,8 +17,11 @@ void ISAdQualityManager::Init() {
     didInit_ = true;
     SetExtraUserID();
   };
-  const auto onFailed = [](const std::string& error, const std::string& message) { Log::Error("{} {}", error, message); };
-  PerRun<sdk::Services>().adQuality->Initialize(appKey, {.userId = userID_, .onStarted = onStarted, .onFailed = onFailed});
+  const auto onFailed = [](const std::string& error, const std::string& message) {
+    Log::Error("{} {}", error, message);
+  };
+  PerRun<sdk::Services>().adQuality->Initialize(
+      appKey, {.userId = userID_, .onStarted = onStarted, .onFailed = onFailed});
 }
 
 void ISAdQualityManager::SetUserID(const std::string& userId) const {
@@ -27,16 +30,17 @@ void ISAdQualityManager::SetUserID(const std::string& userId) const {
 }
 
 void ISAdQualityManager::SetExtraUserID() {
-  PerRun<sdk::Services>().cloudAnalytics->GetAppInstanceId([this](const sdk::Outcome& outcome, const std::string& id) {
-    if (outcome.IsCompleted()) {
-      userID_ = id;
-    } else if (outcome.IsCanceled()) {
-      Log::Info("App instance ID fetch was canceled.");
-    } else {
-      Log::Info("Encounted an error fetching app instance ID {}", outcome.error);
-    }
-    if (!userID_.empty()) SetUserID(userID_);
-  });
+  PerRun<sdk::Services>().cloudAnalytics->GetAppInstanceId(
+      [this](const sdk::Outcome& outcome, const std::string& id) {
+        if (outcome.IsCompleted()) {
+          userID_ = id;
+        } else if (outcome.IsCanceled()) {
+          Log::Info("App instance ID fetch was canceled.");
+        } else {
+          Log::Info("Encounted an error fetching app instance ID {}", outcome.error);
+        }
+        if (!userID_.empty()) SetUserID(userID_);
+      });
 }
 
 }  // namespace tessory

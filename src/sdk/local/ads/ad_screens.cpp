@@ -26,7 +26,8 @@ AdView BuildAd(Overlay& overlay, size_t tipIndex, std::string caption) {
   kit::AddBackdrop(overlay.node()).node().SetSiblingIndex(1);
   Node& content = overlay.Content();
   const Tip& tip = TipAt(tipIndex);
-  kit::AddCounter(content, art::icons::bulb, {{110, -50}, {150, 44}, anchor::kTopLeft}).text->SetText("AD");
+  kit::AddCounter(content, art::icons::bulb, {{110, -50}, {150, 44}, anchor::kTopLeft})
+      .text->SetText("AD");
   kit::AddText(content, tip.title, kit::Heading(52), {{0, 345}, {520, 70}});
   kit::AddBox(content, "Play", {{0, 55}}).Add<TipPlay>(tip);
   kit::AddText(content, tip.text, kit::Wrapped(kit::Outlined(30)), {{0, -245}, {500, 100}});
@@ -52,7 +53,8 @@ Tween CountDown(const AdView& view, float seconds) {
 
 void OfferReward(Overlay& overlay, const AdView& view) {
   view.footer->SetActive(false);
-  const kit::PushButton collect = kit::AddButton(overlay.Content(), {"COLLECT", art::icons::gift}, {kFooterAt, {340, 100}});
+  const kit::PushButton collect =
+      kit::AddButton(overlay.Content(), {"COLLECT", art::icons::gift}, {kFooterAt, {340, 100}});
   overlay.BindAccept(*collect);
   Scale(collect, 0.4f, 0.35f).From().Ease(Ease::OutBack);
   kit::AddParticles(overlay.Content(), kit::StarBurst(), kFooterAt).Play();
@@ -63,11 +65,13 @@ void OfferReward(Overlay& overlay, const AdView& view) {
 void OpenRewardedAd(size_t tip, Action onEarned, Action onClosed) {
   Overlay& overlay = Overlay::Open("rewarded");
   const AdView view = BuildAd(overlay, tip, "Watch for your reward");
-  overlay.BindClose(*kit::AddIconButton(overlay.Content(), art::icons::close, {{-56, -54}, {66, 70}, anchor::kTopRight}));
-  const Tween countdown = CountDown(view, kRewardedSeconds).OnComplete([&overlay, view, onEarned = std::move(onEarned)] {
-    onEarned();
-    OfferReward(overlay, view);
-  });
+  overlay.BindClose(*kit::AddIconButton(overlay.Content(), art::icons::close,
+                                        {{-56, -54}, {66, 70}, anchor::kTopRight}));
+  const Tween countdown = CountDown(view, kRewardedSeconds)
+                              .OnComplete([&overlay, view, onEarned = std::move(onEarned)] {
+                                onEarned();
+                                OfferReward(overlay, view);
+                              });
   overlay.onClosed = [countdown, onClosed = std::move(onClosed)] {
     countdown.Kill();
     onClosed();
@@ -78,7 +82,8 @@ void OpenInterstitialAd(size_t tip, Action onClosed) {
   Overlay& overlay = Overlay::Open("interstitial");
   overlay.closable = false;
   overlay.onClosed = std::move(onClosed);
-  CountDown(BuildAd(overlay, tip, "Back to your game"), kInterstitialSeconds).OnComplete([&overlay] { overlay.Close(); });
+  CountDown(BuildAd(overlay, tip, "Back to your game"), kInterstitialSeconds)
+      .OnComplete([&overlay] { overlay.Close(); });
 }
 
 }  // namespace tessory::sdk

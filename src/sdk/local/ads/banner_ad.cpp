@@ -33,9 +33,12 @@ class BannerAd final : public Component, public PointerListener {
   void Awake() override {
     line_ = kit::AddGroup(node(), "Line");
     icon_ = kit::AddIcon(line_->node(), {}, {-244, 0}, 44);
-    text_ = kit::AddText(line_->node(), "", {.size = 22, .color = Color::Hex(0xF3DCAE), .align = TextAlign::Left}, {{30, 0}, {480, 44}});
+    text_ = kit::AddText(line_->node(), "",
+                         {.size = 22, .color = Color::Hex(0xF3DCAE), .align = TextAlign::Left},
+                         {{30, 0}, {480, 44}});
     ShowNext();
-    CallEvery(kLineSeconds, kLineSeconds, [this] { Fade(line_, 0, kFadeSeconds).OnComplete([this] { ShowNext(); }); });
+    CallEvery(kLineSeconds, kLineSeconds,
+              [this] { Fade(line_, 0, kFadeSeconds).OnComplete([this] { ShowNext(); }); });
   }
 
   void OnPointerClick(const Pointer&) override {

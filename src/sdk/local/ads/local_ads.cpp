@@ -44,10 +44,12 @@ class LocalAdNetwork final : public AdNetwork {
     }
     Notify(AdNotice::RewardedOpened);
     ReportImpression("rewarded_video");
-    OpenRewardedAd(nextTip_++, [this] { Notify(AdNotice::RewardedEarned); }, [this] {
-      Notify(AdNotice::RewardedClosed);
-      LoadRewarded();
-    });
+    OpenRewardedAd(
+        nextTip_++, [this] { Notify(AdNotice::RewardedEarned); },
+        [this] {
+          Notify(AdNotice::RewardedClosed);
+          LoadRewarded();
+        });
   }
 
   bool IsInterstitialReady() const override { return interstitialLoaded_ && HasFill(); }
@@ -55,7 +57,8 @@ class LocalAdNetwork final : public AdNetwork {
   void LoadInterstitial() override {
     timers_.CallAfter(kLoadSeconds, [this] {
       interstitialLoaded_ = HasFill();
-      HasFill() ? Notify(AdNotice::InterstitialReady) : Notify(AdNotice::InterstitialLoadFailed, kNoFill);
+      HasFill() ? Notify(AdNotice::InterstitialReady)
+                : Notify(AdNotice::InterstitialLoadFailed, kNoFill);
     });
   }
 
@@ -91,11 +94,13 @@ class LocalAdNetwork final : public AdNetwork {
   }
 
   void ReportRewarded() const {
-    Notify(IsRewardedVideoAvailable() ? AdNotice::RewardedAvailable : AdNotice::RewardedUnavailable);
+    Notify(IsRewardedVideoAvailable() ? AdNotice::RewardedAvailable
+                                      : AdNotice::RewardedUnavailable);
   }
 
   void ReportImpression(std::string unit) const {
-    if (listener_.onImpression) listener_.onImpression({.adUnit = std::move(unit), .adNetwork = "house"});
+    if (listener_.onImpression)
+      listener_.onImpression({.adUnit = std::move(unit), .adNetwork = "house"});
   }
 
   void LoadRewarded() {
@@ -122,7 +127,9 @@ class LocalAdNetwork final : public AdNetwork {
 // Our own ads need no watching.
 class LocalAdQuality final : public AdQuality {
  public:
-  void Initialize(std::string_view, Config config) override { RunOnMainThread(std::move(config.onStarted)); }
+  void Initialize(std::string_view, Config config) override {
+    RunOnMainThread(std::move(config.onStarted));
+  }
   void ChangeUserId(std::string_view) override {}
 };
 
@@ -134,7 +141,8 @@ void InstallLocalAds(Services& services) {
 }
 
 void SetLocalAdsMode(AdsMode mode) {
-  if (auto* local = dynamic_cast<LocalAdNetwork*>(PerRun<Services>().adNetwork.get())) local->SetMode(mode);
+  if (auto* local = dynamic_cast<LocalAdNetwork*>(PerRun<Services>().adNetwork.get()))
+    local->SetMode(mode);
 }
 
 }  // namespace tessory::sdk

@@ -22,7 +22,8 @@ Vec2 PlaceOf(Vec2 cell) { return (cell - (kCells - 1) / 2.f) * kCell; }
 void TipPlay::Awake() {
   kit::AddImage(node(), art::ui::panel_dark, {{0, -4}, {kCells * kCell + 56, kCells * kCell + 62}});
   for (int i = 0; i < kCells * kCells; ++i) {
-    kit::AddIcon(node(), art::board::cell, PlaceOf({i % kCells, i / kCells}), kBlock).SetAlpha(0.05f);
+    kit::AddIcon(node(), art::board::cell, PlaceOf({i % kCells, i / kCells}), kBlock)
+        .SetAlpha(0.05f);
   }
   StartRoutine(Play());
 }
@@ -67,7 +68,9 @@ Routine TipPlay::Act(const Tip::Step& step) {
   Actor& piece = actors_[step.piece];
   switch (step.kind) {
     case Tip::Step::Drag: co_await Drag(piece.face->node(), PlaceOf(step.to)); break;
-    case Tip::Step::Fall: co_await MoveLocal(piece.face, PlaceOf(step.to), 0.15f).Ease(Ease::InQuad); break;
+    case Tip::Step::Fall:
+      co_await MoveLocal(piece.face, PlaceOf(step.to), 0.15f).Ease(Ease::InQuad);
+      break;
     case Tip::Step::Merge: co_await Merge(piece, actors_[step.other]); break;
     case Tip::Step::Saw: co_await Saw(piece); break;
     case Tip::Step::Cheer: Cheer(step.words);

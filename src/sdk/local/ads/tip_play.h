@@ -7,7 +7,7 @@
 namespace tessory {
 class Image;
 class Text;
-}
+}  // namespace tessory
 
 namespace tessory::sdk {
 

@@ -28,7 +28,8 @@ Node& AddOverlayCanvas(std::string name, int order) {
 
 Overlay& Overlay::Open(std::string name) {
   auto& stack = PerRun<OpenOverlays>().stack;
-  Node& node = AddOverlayCanvas(std::move(name), kFirstOverlayOrder + static_cast<int>(stack.size()));
+  Node& node =
+      AddOverlayCanvas(std::move(name), kFirstOverlayOrder + static_cast<int>(stack.size()));
   Fade(node.Add<CanvasGroup>(), 0, kFadeSeconds).From();
   kit::AddDim(node, 0.8f);
 
@@ -80,7 +81,8 @@ void Overlay::Update() {
 
 void Ask(const Question& question, std::function<void(bool)> onAnswer) {
   Overlay& overlay = Overlay::Open(question.name);
-  Node& panel = *kit::AddPanel(overlay.Content(), {question.title, false}, {.size = {500, 480}}).root;
+  Node& panel =
+      *kit::AddPanel(overlay.Content(), {question.title, false}, {.size = {500, 480}}).root;
   kit::AddIcon(panel, question.icon, {0, 122}, 100);
   kit::AddText(panel, question.text, kit::Wrapped(kit::Ink(27)), {{0, -16}, {420, 156}});
 
@@ -89,16 +91,19 @@ void Ask(const Question& question, std::function<void(bool)> onAnswer) {
   if (question.decline.empty()) {
     return overlay.BindClose(*kit::AddButton(panel, {question.accept}, {{0, -156}, {230, 84}}));
   }
-  overlay.BindClose(*kit::AddButton(panel, {question.decline, {}, kit::Paint::Wood, 28}, {{-110, -156}, {208, 84}}));
-  overlay.BindAccept(*kit::AddButton(panel, {.text = question.accept, .fontSize = 28}, {{110, -156}, {208, 84}}),
-                     [accepted] { *accepted = true; });
+  overlay.BindClose(*kit::AddButton(panel, {question.decline, {}, kit::Paint::Wood, 28},
+                                    {{-110, -156}, {208, 84}}));
+  overlay.BindAccept(
+      *kit::AddButton(panel, {.text = question.accept, .fontSize = 28}, {{110, -156}, {208, 84}}),
+      [accepted] { *accepted = true; });
 }
 
 void ShowToast(Sprite icon, std::string text) {
   Node& canvas = AddOverlayCanvas("Toast", kToastOrder);
   Node& card = kit::AddImage(canvas, art::ui::card, {{0, 60}, {520, 92}, anchor::kTop}).node();
   kit::AddIcon(card, icon, {-210, 3}, 60);
-  kit::AddText(card, std::move(text), kit::Wrapped(kit::Ink(23, TextAlign::Left)), {{36, 3}, {410, 66}});
+  kit::AddText(card, std::move(text), kit::Wrapped(kit::Ink(23, TextAlign::Left)),
+               {{36, 3}, {410, 66}});
   Sequence(card)
       .Append(MoveAnchoredY(card, -64, 0.3f).Ease(Ease::OutBack))
       .AppendInterval(kToastSeconds)
