@@ -1,0 +1,33 @@
+#pragma once
+
+#include <memory>
+
+#include "screens/game_state.h"
+
+namespace tessory {
+
+struct PiggyBankView;
+
+// The popup in which coins drop into the piggy bank, or bounce off a full one. It closes itself.
+class StatePiggyBankAnimation final : public Screen<StatePiggyBankAnimation> {
+ public:
+  explicit StatePiggyBankAnimation(const PiggyBankView& view);
+  ~StatePiggyBankAnimation() override;
+
+  void OnEnter(bool isAnim) override;
+  void OnExit(bool isAnim) override;
+
+ private:
+  void PlayAnimCoinToPiggy(int quantityFrom);
+  void PlayAnimCoinToPiggyAndOut();
+  Routine CoinToPiggy();
+  Routine CoinToPiggyAndOut();
+  Node& SpawnCoin() const;
+  void Bump(std::string_view sound) const;
+
+  std::unique_ptr<const PiggyBankView> view_;
+};
+
+void AddPiggyBank(Node& scene);
+
+}  // namespace tessory

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <memory>
+#include <string_view>
+
+#include "foundation/game_types.h"
+#include "screens/game_state.h"
+
+namespace tessory {
+
+struct PauseView;
+
+// The screen "Pause": the switches, and the ways back to the game, to a new one and Home.
+class StatePause final : public Screen<StatePause> {
+ public:
+  explicit StatePause(const PauseView& view);
+  ~StatePause() override;
+
+  void Awake() override;
+  void OnEnter(bool isAnim) override;
+  void OnExit(bool isAnim) override;
+  // Makes the coming exit silent, and hides the screen at its end. It does not start the exit.
+  void OnExit();
+  void OnKeyBack() override { OnHomeClicked(); }
+  void UpdateTheme() override;
+
+  void OnResumeClicked();
+  void OnHomeClicked();
+  void OnReplayClicked();
+  void OnTutorialClicked();
+  void OnChooseModeClicked();
+  void OnVibrateButtonClicked();
+  void OnSkinLetterClicked();
+  void OnSkinNumberClicked();
+
+  // For developers: logs where the scene's running tweens are.
+  static void FindAndLogPlayingAnimtion();
+
+ private:
+  void PlayAnimIn() override { SlideIn(); }
+  void PlayAnimOut() override { SlideOut(); }
+  void InstantEnter() override { ShowAtOnce(); }
+  // `afterOut` runs once the panel has slid away.
+  void LeaveFor(std::string_view screen, Action afterOut = {});
+  void ReplayFromStart();
+  void OpenStartFrom();
+  void SwitchLook(Mode mode, int topValue);
+
+  std::unique_ptr<const PauseView> view_;
+};
+
+// Adds the pause screen, the mode choice and the settings.
+void AddMenus(Node& scene);
+
+}  // namespace tessory
