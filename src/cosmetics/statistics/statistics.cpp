@@ -6,6 +6,7 @@
 #include "foundation/audio/audio_manager.h"
 #include "foundation/record/game_data.h"
 #include "screens/canvas_fake_background.h"
+#include "screens/home/state_home.h"
 #include "screens/state_manager.h"
 #include "services/leaderboards/google_player_service_mgr.h"
 #include "session/game_manager.h"
@@ -30,9 +31,10 @@ bool IsSomethingElseUp() {
 
 void CoverHome(bool isCovered) {
   CanvasFakeBackground::I().SetActiveCanvas(isCovered);
-  if (GameState* home = StateManager::I().FindStateByName("Home")) {
-    home->canvas().SetEnabled(!isCovered);
-  }
+  StateHome* home = StateHome::Find();
+  if (!home) return;
+  home->canvas().SetEnabled(!isCovered);
+  isCovered ? home->CheckPauseAnimation() : home->CheckResumeAllAnimation();
 }
 
 }  // namespace

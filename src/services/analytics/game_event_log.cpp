@@ -12,6 +12,7 @@
 #include "foundation/util/utilities.h"
 #include "sdk/analytics.h"
 #include "sdk/impression_data.h"
+#include "services/ads/ads_manager.h"
 #include "services/analytics/event_buckets.h"
 #include "services/analytics/firebase_analytics.h"
 #include "services/analytics/play_streak.h"
@@ -208,7 +209,8 @@ void GameEventLog::ImpressionSuccessEvent(const sdk::ImpressionData* impression)
                             {Standard::kParamValue, impression->revenue},
                             {Standard::kParamCurrency, "USD"},
                             {"param_coin", GameData::GetCoin()}};
-  const std::string location;
+  const AdsManager* ads = AdsManager::Find();
+  const std::string location = ads ? ads->LastLocationShowAds : "";
   const bool isFullScreen =
       impression->adUnit == "interstitial" || impression->adUnit == "rewarded_video";
   if (isFullScreen && !location.empty()) parameters.Set("param_placement", location);

@@ -1,5 +1,7 @@
 #include "foundation/game_types.h"
+#include "sdk/impression_data.h"
 #include "sdk/local/analytics_file.h"
+#include "services/ads/ads_manager.h"
 #include "services/analytics/event_buckets.h"
 #include "services/analytics/facebook_analytics.h"
 #include "services/analytics/firebase_analytics.h"
@@ -10,6 +12,7 @@
 namespace tessory {
 namespace {
 
+using testing::AllOf;
 using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
@@ -62,6 +65,18 @@ TEST_F(AnalyticsTest, TheCatalogueNamesEventsAndBucketsTheirValues) {
     happen();
     EXPECT_EQ(TakeEvents(), events);
   }
+}
+
+TEST_F(AnalyticsTest, OnlyAFullScreenAdsRevenueNamesItsPlacement) {
+  AdsManager::I().LastLocationShowAds = "Gameover";
+  const auto report = [&](const sdk::ImpressionData& impression) {
+    G::ImpressionSuccessEvent(&impression);
+    return TakeEvents().back();
+  };
+  EXPECT_THAT(report({.adUnit = "interstitial", .revenue = 0.5}),
+              AllOf(HasSubstr(R"("valuemicros":500000.0,"value":0.5)"),
+                    HasSubstr(R"("param_placement":"Gameover")")));
+  EXPECT_THAT(report({.adUnit = "banner"}), Not(HasSubstr("param_placement")));
 }
 
 TEST(EventBuckets, ScoresAndRetention) {
