@@ -85,7 +85,9 @@ std::string DesktopSystem::DeviceModel() const {
 
 std::string DesktopSystem::OperatingSystem() const {
   const utsname name = SystemName();
-  return fmt::format("{} {}", name.sysname, name.release);
+  // What follows a dash would be taken for a phone's API level.
+  const std::string_view release = name.release;
+  return fmt::format("{} {}", name.sysname, release.substr(0, release.find('-')));
 }
 
 float DesktopSystem::Dpi() const { return window_.Dpi(); }

@@ -5,7 +5,10 @@
 #include "services/analytics/tracking_manager.h"
 #include "services/cloud/firebase_auth.h"
 #include "services/cloud/firebase_messaging.h"
+#include "services/consent/ump_manager.h"
+#include "services/leaderboards/google_player_service_mgr.h"
 #include "services/remote/firebase_remote_config_mgr.h"
+#include "services/support/help_shift_manager.h"
 
 namespace tessory {
 
@@ -17,6 +20,9 @@ void AddOnlineServices(Node& launchScene) {
   services.Add<FirebaseAuth>(/*autoSignInAnonymous=*/true);
   services.Add<FirebaseMessaging>();
   services.Add<FirebaseRemoteConfigMgr>();
+  services.Add<UmpManager>();
+  services.Add<GooglePlayerServiceMgr>();
+  services.Add<HelpShiftManager>();
 }
 
 }  // namespace tessory

@@ -7,6 +7,7 @@
 #include "foundation/audio/audio_manager.h"
 #include "foundation/constant.h"
 #include "services/analytics/game_event_log.h"
+#include "services/consent/ump_manager.h"
 #include "services/remote/firebase_remote_config_mgr.h"
 #include "session/record_migration.h"
 
@@ -48,6 +49,10 @@ Routine LoadScene::WaitForServices() {
   for (float t = 0;;) {
     co_await EndOfFrame();
     t += Time::SmoothDelta();
+    if (UmpManager::I().WaitForConsent()) {
+      co_await EndOfFrame();
+      continue;
+    }
     if (t > kLongestWait ||
         (t > kShortestWait && FirebaseRemoteConfigMgr::Values().isRemoteConfigInitialized))
       co_return;

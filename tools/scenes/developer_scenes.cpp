@@ -15,6 +15,7 @@ constexpr Entry kScenes[] = {
     {"DemoLogin", BuildDemoLoginScene},
     {"Kit", BuildKitScene},
     {"Promotions", BuildPromotionsScene},
+    {"TrackingPrompt", BuildTrackingPromptScene},
 };
 
 }  // namespace

@@ -16,5 +16,6 @@ Template FindDeveloperScene(std::string_view name);
 void BuildDemoLoginScene(Node& scene);
 void BuildKitScene(Node& scene);
 void BuildPromotionsScene(Node& scene);
+void BuildTrackingPromptScene(Node& scene);
 
 }  // namespace tessory

@@ -4,6 +4,7 @@
 #include "platform/settings.h"
 #include "sdk/analytics.h"
 #include "sdk/local/analytics_file.h"
+#include "sdk/local/local_consent.h"
 #include "sdk/local/local_id.h"
 #include "sdk/local/reply_later.h"
 #include "sdk/services.h"
@@ -16,7 +17,7 @@ constexpr int kDefaultFileCap = 1 << 20;
 // One back-end's way into the shared file.
 struct Channel {
   void Write(std::string_view event, const EventParams& params = {}) const {
-    file->Write(backend, event, params);
+    if (MayKeepUsageLog()) file->Write(backend, event, params);
   }
 
   std::shared_ptr<AnalyticsFile> file;

@@ -1,8 +1,10 @@
 #include "sdk/local/local_cloud.h"
 
+#include "engine/core/per_run.h"
 #include "sdk/cloud.h"
 #include "sdk/local/local_id.h"
 #include "sdk/local/reply_later.h"
+#include "sdk/permissions.h"
 #include "sdk/services.h"
 
 namespace tessory::sdk {
@@ -33,15 +35,20 @@ class LocalAuth final : public Auth {
   void SignOut() override {}
 };
 
-// Always hands out a token. No message ever comes, so no permission is needed to show one.
+// Always hands out a token. No message ever comes.
 class LocalMessaging final : public Messaging {
  public:
   void Subscribe(Listener listener) override {
     RunOnMainThread([listener] { listener.onToken(LocalId("push")); });
   }
   void EnableTokenRegistrationOnInit() override {}
-  bool HasPermission(std::string_view) const override { return true; }
-  void RequestPermission(std::string_view) override {}
+  bool HasPermission(std::string_view) const override {
+    return PerRun<Services>().permissions->StatusOf(Permission::Notifications) ==
+           Authorization::AUTHORIZED;
+  }
+  void RequestPermission(std::string_view) override {
+    PerRun<Services>().permissions->Request(Permission::Notifications);
+  }
 };
 
 }  // namespace

@@ -1,0 +1,72 @@
+#include "sdk/local/local_share_sheet.h"
+
+#include "art/icons.h"
+#include "art/ui.h"
+#include "engine/core/device.h"
+#include "engine/gfx/texture.h"
+#include "engine/tween/tween.h"
+#include "platform/bitmap.h"
+#include "platform/http.h"
+#include "platform/system.h"
+#include "sdk/local/overlay/overlay.h"
+
+namespace tessory::sdk {
+namespace {
+
+constexpr Vec2 kPictureSize{436, 228};
+constexpr Vec2 kButtonSize{400, 74};
+
+std::string FileUrl(std::string_view path) {
+  std::string url = "file://";
+  for (const char c : path) url += c == '/' ? "/" : platform::EscapeUrl({&c, 1});
+  return url;
+}
+
+// As a print with a white border. False when the file is no picture.
+bool AddPreview(Node& panel, const std::string& path) {
+  Node& print = kit::AddImage(panel, art::ui::card, {{0, 118}, {464, 304}}).node();
+  std::optional<platform::Bitmap> bitmap = platform::Bitmap::Load(path);
+  if (!bitmap) {
+    kit::AddIcon(print, art::icons::alert, {0, 50}, 90);
+    kit::AddText(print, "The picture could not be read.", kit::Ink(24), {{0, -30}});
+    return false;
+  }
+  Image& picture = kit::AddImage(print, art::ui::white, {{0, 24}, kPictureSize});
+  picture.SetTexture(std::make_shared<Texture>(std::move(*bitmap), Texture::Filter::Mipmapped));
+  picture.preserveAspect = true;
+  return true;
+}
+
+void Confirm(const kit::PushButton& button, std::string_view words) {
+  button.label->SetText(words);
+  if (!IsTweening(button.content)) PunchScale(button.content, 0.08f, 0.3f);
+}
+
+}  // namespace
+
+void LocalShareSheet::Share(const std::string& picturePath, const std::string& text) {
+  Node& panel = Overlay::Open("share").AddPanel("SHARE", {530, 680});
+  const bool hasPicture = AddPreview(panel, picturePath);
+  kit::AddText(panel, text, kit::Ink(26), {{0, 2}, {420, 34}});
+
+  const kit::PushButton copy = kit::AddButton(
+      panel, {.text = "COPY TEXT", .icon = art::icons::copy, .paint = kit::Paint::Gold},
+      {{0, -94}, kButtonSize});
+  copy->OnClick("Share.CopyText", [copy, text] {
+    Device().system.SetClipboard(text);
+    Confirm(copy, "COPIED!");
+  });
+
+  const kit::PushButton open = kit::AddButton(
+      panel, {.text = "OPEN PICTURE", .icon = art::icons::folder}, {{0, -180}, kButtonSize});
+  open->SetInteractable(hasPicture);
+  open->OnClick("Share.OpenPicture", [open, picturePath] {
+    if (!Device().system.OpenUrl(FileUrl(picturePath))) Confirm(open, "NO VIEWER FOUND");
+  });
+
+  if (!hasPicture) return;
+  kit::AddText(panel, "Saved as " + picturePath, {.size = 17, .color = kit::kSoftInk, .wrap = true},
+               {{0, -262}, {440, 56}});
+}
+
+}  // namespace tessory::sdk
