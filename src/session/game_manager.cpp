@@ -18,11 +18,9 @@
 #include "rewards/free_coin/button_countdown.h"
 #endif
 #include "screens/state_manager.h"
-#ifdef HAS_ADS
 #include "services/ads/ads_limiter.h"
 #include "services/ads/ads_manager.h"
 #include "services/ads/banner_calculator.h"
-#endif
 #include "services/analytics/game_event_log.h"
 #include "services/analytics/tracking_manager.h"
 #include "services/remote/firebase_remote_config_mgr.h"
@@ -55,9 +53,7 @@ GameManager::GameManager() : currentMode(GameData::GetCurrentMode()) {}
 void GameManager::Awake() {
   OverridableBehaviour::Awake();
   GameData::SetFirstOpenTime();
-#ifdef HAS_ADS
   AdsManager::I().RegisterSaveData();
-#endif
   SaveGameManager::I().Load();
   // Not at the start, for the first screen may open, and say so, before this object has started.
   RegisterListener(*this, EventID::OnSaveGame, [this] { SaveCurrenProgress(); });
@@ -75,9 +71,19 @@ void GameManager::Start() {
 }
 
 void GameManager::InitMaroviSDK() {
-#ifdef HAS_ADS
-  ADS
-#endif
+  AdsLimiter::I().LevelStartShowInter = 0;
+  AdsLimiter::I().GetCurrentLevel = [] { return 0; };
+  AdsManager& ads = AdsManager::I();
+  ads.OnShowBanner = [] {
+    if (auto* frame = BannerCalculator::Find()) frame->ShowBannerBackgroud();
+  };
+  ads.OnHideBanner = [] {
+    if (auto* frame = BannerCalculator::Find()) frame->HideBannerBackground();
+  };
+  ads.OnBannerLoaded = BannerCalculator::OnBannerLoaded;
+  ads.OnTrackRealTimeRevenue = [](const sdk::ImpressionData& impression) {
+    GameEventLog::ImpressionSuccessEvent(&impression);
+  };
 }
 
 void GameManager::UpdateMe() {

@@ -9,10 +9,8 @@
 #include "rewards/free_coin/free_coin.h"
 #endif
 #include "screens/state_manager.h"
-#ifdef HAS_ADS
 #include "services/ads/ads_manager.h"
 #include "services/ads/session_flag.h"
-#endif
 #include "services/analytics/game_event_log.h"
 #include "session/game_manager.h"
 #include "session/game_screen/state_game.h"
@@ -52,13 +50,10 @@ void GameManager::OnResume() {
   longRestHandler.OnResume();
   CheckToGoHome();
   // The app itself had sent the player away.
-#ifdef HAS_ADS
   if (!std::exchange(SessionFlag::Enable(), true)) return;
-#endif
 
   GameData::IncreaseSession();
   if (!ShouldShowSplashAds()) return ShowDuePrompt();
-#ifdef HAS_ADS
   didLoseFocus_ = false;
   const auto afterAd = [this](bool shown) {
     if (!shown) return ShowDuePrompt();
@@ -67,7 +62,6 @@ void GameManager::OnResume() {
     isBackFromInters_ = true;
   };
   AdsManager::I().ShowInterstitial(afterAd, "SplashAd", true, false);
-#endif
 }
 
 bool GameManager::CheckToGoHome() {

@@ -7,9 +7,7 @@
 #include "foundation/constant.h"
 #include "foundation/core/event_dispatcher.h"
 #include "foundation/record/game_data.h"
-#ifdef HAS_MENUS
 #include "screens/menus/state_pause.h"
-#endif
 #ifdef HAS_SHOP
 #include "screens/shop/state_shop.h"
 #endif
@@ -74,7 +72,6 @@ void StateGame::OpenPause() {
 }
 
 void StateGame::ResumeFromPause() {
-#ifdef HAS_MENUS
   StatePause& pause = StatePause::I();
   pause.OnSetActiveSound(false);
   pause.callbackAfterOut = [&pause] {
@@ -82,7 +79,6 @@ void StateGame::ResumeFromPause() {
     Board::I().ResumeProgressbar();
     pause.canvas().SetEnabled(false);
   };
-#endif
   StateManager::I().LoadNextState("Game");
   AnimBoostersIn(0);
   UpdateUIButtonPause(false);
@@ -126,9 +122,7 @@ void StateGame::OnShopClicked() {
 }
 
 void StateGame::ShowShop() {
-#ifdef HAS_MENUS
   if (GameManager::I().state() == State::Pause) StatePause::I().OnExit();
-#endif
   willDisableCanvas = true;
   PostEvent(EventID::OnStateChanged, State::Shop);
 #ifdef HAS_SHOP

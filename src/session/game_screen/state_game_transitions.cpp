@@ -1,7 +1,5 @@
 // How the bars and the dial make way for other screens, and come back.
-#ifdef HAS_ADS
 #include "services/ads/ads_manager.h"
-#endif
 #include "services/promotion/button_more_games.h"
 #include "services/promotion/www_gif_image.h"
 #include "session/game_screen/bar_motion.h"
@@ -119,13 +117,9 @@ void StateGame::SetActivePromo(bool isActive) {
   if (isActive) {
     button.wwwGifImage->Play();
     Scale(promotion.node().SetLocalScale(0), 1, kPromotionTime).Ease(Ease::OutBack);
-#ifdef HAS_ADS
     AdsManager::I().HideBanner();
-#endif
   } else {
-#ifdef HAS_ADS
     AdsManager::I().ShowBanner();
-#endif
     button.wwwGifImage->Stop();
     Scale(promotion, 0, kPromotionTime).Ease(Ease::InBack);
   }

@@ -8,9 +8,7 @@
 #ifdef HAS_WHEEL
 #include "rewards/wheel/state_spinwheel.h"
 #endif
-#ifdef HAS_MENUS
 #include "screens/home/state_home.h"
-#endif
 #include "screens/state_manager.h"
 #include "services/analytics/game_event_log.h"
 #include "session/game_manager.h"
@@ -29,9 +27,8 @@ constexpr int kLastMoveStep = 5;
 
 std::string GoalQuestion() {
   if (GameManager::I().currentMode == Mode::Endless) return "How far can you merge?";
-#ifdef HAS_MENUS
-  if (StateHome::IsAlphabet()) return "Can you merge to Z?";
-#endif
+  const StateHome* home = StateHome::Find();
+  if (home && home->IsAlphabet && home->IsAlphabet()) return "Can you merge to Z?";
   return "Can you merge to 25?";
 }
 
