@@ -44,8 +44,8 @@ void LocalConsent::ShowForm(Reply<> reply) {
                {{0, 96}, {420, 84}});
   kit::AddText(panel,
                "It notes things like games played and videos watched, and stays on this device. "
-               "You get the whole game either way.",
-               {.size = 22, .color = kit::kSoftInk, .wrap = true}, {{0, -14}, {420, 120}});
+               "The game is the same either way.",
+               {.size = 21, .color = kit::kSoftInk, .wrap = true}, {{0, -14}, {420, 120}});
 
   form.BindAccept(*kit::AddButton(panel, {"I AGREE"}, {{0, -138}, kButtonSize}),
                   [] { Prefs().SetInt(kAnswerKey, 1); });

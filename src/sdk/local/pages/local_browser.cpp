@@ -1,5 +1,7 @@
 #include "sdk/local/pages/local_browser.h"
 
+#include <algorithm>
+
 #include "art/ui.h"
 #include "engine/core/device.h"
 #include "engine/core/stage.h"
@@ -15,6 +17,8 @@ namespace {
 constexpr std::string_view kFileScheme = "file://";
 constexpr float kTimeoutSeconds = 10;
 constexpr size_t kLargestPage = 256 * 1024;
+// Layout recurses, so tags nested without end would overflow the stack.
+constexpr int kMostTags = 2000;
 // Over the banner, under what takes over the screen.
 constexpr int kOrder = 50;
 
@@ -97,6 +101,7 @@ class LocalWebView final : public WebView, public Object {
   }
 
   void Show(const std::string& url, const std::string& html) {
+    if (std::ranges::count(html, '<') > kMostTags) return Fail("the page is too complex");
     AddPage(NewPage(), html, [this](const std::string& link) { Follow(link); });
     Tell(listener_.onLoaded, url);
   }
