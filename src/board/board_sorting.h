@@ -20,6 +20,7 @@ inline constexpr Sorting kFlyingReward{layer::UI, 230};
 inline constexpr Sorting kLiftedConnector{layer::Booster, 1004};
 inline constexpr Sorting kLiftedBlock{layer::Booster, 1005};
 inline constexpr Sorting kBoostedBlock{layer::Booster, 1006};
+inline constexpr Sorting kSawDust{layer::Booster, 9999};
 inline constexpr Sorting kSaw{layer::Booster, 10000};
 inline constexpr Sorting kBoosterEffect{layer::Booster, 10100};
 

@@ -92,12 +92,12 @@ ParticleSettings SawDust(float direction) {
           .rate = 26,
           .duration = 1.35f,
           .lifetime = {0.3f, 0.5f},
-          .speed = {1, 2.6f},
+          .speed = {1.5f, 3.6f},
           .size = {0.08f, 0.2f},
           .angle = {0, 360},
           .spin = {-300, 300},
           .direction = direction,
-          .spread = 70,
+          .spread = 150,
           .gravity = 5,
           .drag = 2,
           .palette = {kPaleWood, kWood, kCream},
@@ -127,13 +127,15 @@ Template SelfDespawning(const char* name, std::vector<ParticleSettings> layers) 
 }  // namespace
 
 Template MergeBurstTemplate() {
-  return Polled("MergeBurst", {Chips(14, 6.5f), Ring(2, 0.32f), Glint(art::fx::glow, 1.9f, 0.18f),
-                               Sparkles(6, 5)});
+  return Polled("MergeBurst",
+                {Chips(14, 6.5f), Ring(2, 0.32f),
+                 Glint(art::fx::glow, 2.2f, 0.16f, kCream.WithAlpha(0.55f)), Sparkles(6, 5)});
 }
 
 Template GoalBurstTemplate() {
-  return Polled("GoalBurst", {Stars(22, 10), Chips(18, 8), Ring(4.2f, 0.5f),
-                              Glint(art::fx::rays, 5, 0.6f, kGold), Sparkles(14, 9)});
+  return Polled("GoalBurst",
+                {Stars(22, 10), Chips(18, 8), Ring(4.2f, 0.5f),
+                 Glint(art::fx::rays, 5, 0.6f, kGold.WithAlpha(0.7f)), Sparkles(14, 9)});
 }
 
 Template HolderBurstTemplate() {
