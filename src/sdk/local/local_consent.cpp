@@ -44,7 +44,7 @@ void LocalConsent::ShowForm(Reply<> reply) {
                {{0, 96}, {420, 84}});
   kit::AddText(panel,
                "It notes things like games played and videos watched, and stays on this device. "
-               "The game is the same either way.",
+               "You can play either way.",
                {.size = 21, .color = kit::kSoftInk, .wrap = true}, {{0, -14}, {420, 120}});
 
   form.BindAccept(*kit::AddButton(panel, {"I AGREE"}, {{0, -138}, kButtonSize}),
