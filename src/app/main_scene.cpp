@@ -1,7 +1,9 @@
 #include "app/scenes.h"
 #include "cosmetics/statistics/statistics.h"
 #include "foundation/audio/background_music_manager.h"
+#include "foundation/effects/item_effect_manager.h"
 #include "foundation/ui/screen_scale.h"
+#include "rewards/presentation/effect_use_coin.h"
 #include "screens/canvas_fake_background.h"
 #include "screens/panel_loading.h"
 #include "screens/state_manager.h"
@@ -23,6 +25,8 @@ void BuildMainScene(Node& scene) {
   AddStatistics(scene);
 
   // Rewards and daily systems.
+  AddItemEffectManager(scene);
+  AddEffectUseCoin(scene);
 
   // Last: it opens the first screen.
   AddStateManager(scene);
