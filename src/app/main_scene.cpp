@@ -1,4 +1,5 @@
 #include "app/scenes.h"
+#include "cosmetics/looks/looks.h"
 #include "cosmetics/statistics/statistics.h"
 #include "foundation/audio/background_music_manager.h"
 #include "foundation/effects/item_effect_manager.h"
@@ -16,6 +17,7 @@ void BuildMainScene(Node& scene) {
   scene.AddChild("Music").Add<BackgroundMusicManager>();
 
   // The looks, which everything below reads as it wakes.
+  AddLooks(scene);
 
   // The game.
 

@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "cosmetics/packages/data/packages_data.h"
+#include "cosmetics/page_type.h"
 #include "foundation/core/singleton.h"
-PAGETYPE
 
 namespace tessory {
 
