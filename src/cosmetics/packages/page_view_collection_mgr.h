@@ -13,8 +13,6 @@ class PageViewCollectionMgr final : public SceneSingleton<PageViewCollectionMgr,
 
   // False in a scene without this tab.
   static bool IsUsingAlphabetCollection() { return Find() && Find()->UsingItem() == kAlphabet; }
-  // What a block of that number reads in the collection in use.
-  static std::string LabelOf(int number);
 
   bool IsUnlockedAll() const override;
   void UpdateCollection() { EventOnChangeCollection.Emit(IsUsingAlphabetCollection()); }
