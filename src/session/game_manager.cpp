@@ -4,9 +4,7 @@
 #include "session/game_manager.h"
 
 #include "board/board.h"
-#ifdef HAS_LOOKS
 #include "cosmetics/looks/background_manager.h"
-#endif
 #include "engine/core/stage.h"
 #include "engine/gfx/graphic.h"
 #include "foundation/core/event_dispatcher.h"
@@ -41,9 +39,7 @@ constexpr float kPushRegistrationDelay = 5;
 
 void ShadeBackgroundFor(State state) {
   const bool dark = Contains(kDarkStates, state);
-#ifdef HAS_LOOKS
   if (dark || Contains(kLightStates, state)) BackgroundManager::I().PlayAnimationBackground(dark);
-#endif
 }
 
 }  // namespace

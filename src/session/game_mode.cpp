@@ -1,19 +1,11 @@
 #include "session/game_mode.h"
 
-#ifdef HAS_LOOKS
 #include "cosmetics/looks/skin_manager.h"
-#endif
 #include "foundation/constant.h"
 #include "foundation/record/game_data.h"
 #include "session/game_manager.h"
 
 namespace tessory {
-namespace {
-
-constexpr int kClassicSkin = 1;
-constexpr int kEndlessSkin = 2;
-
-}  // namespace
 
 void PrepareMode(Mode mode) {
   Constant::LiveEntries& rules = Constant::Live();
@@ -28,11 +20,9 @@ void PrepareMode(Mode mode) {
   }
   GameManager::I().currentMode = mode;
 
-  const int skin = mode == Mode::Classic ? kClassicSkin : kEndlessSkin;
+  const int skin = mode == Mode::Classic ? SkinManager::kClassicSkin : SkinManager::kEndlessSkin;
   GameData::SetCurrentSkin(skin);
-#ifdef HAS_LOOKS
   SkinManager::I().SetSkin(skin);
-#endif
 }
 
 }  // namespace tessory

@@ -25,6 +25,7 @@ struct BottomBarLayout {
   float BoosterScale() const { return isWide ? 0.65f : 0.8f; }
   Vec2 PushRowPosition() const { return {-398, isWide ? -712 : -737.5f}; }
   float PushRowScale() const { return isWide ? 0.8f : 0.9f; }
+  Vec2 PackagePosition() const { return {kSecondPlaceX, isWide ? -720 : -737.5f}; }
 
   bool isWide;
 };

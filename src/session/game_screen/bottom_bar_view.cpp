@@ -3,8 +3,10 @@
 #pragma GCC diagnostic ignored "-Wunused-function"
 // The layout of the bar under the board.
 #include "art/icons.h"
+#include "cosmetics/packages/button_package.h"
 #include "foundation/effects/shiny_effect_loop.h"
 #include "foundation/game_types.h"
+#include "foundation/ui/custom_base_button.h"
 #ifdef HAS_BOOSTERS
 #include "session/boosters/booster_item.h"
 #endif
@@ -40,7 +42,8 @@ BottomBarView BuildBottomBar(Node& panel) {
       kit::AddIconButton(AddMenuSpace(*view.rectButtonPushNewRow), art::icons::push_row,
                          {.size = shownSize / layout.PushRowScale() / kHudPerMenuUnit});
 
-  view.anchorPackageButton = kit::AddBox(bar, "PackageButton", {.size = shownSize});
+  Node& packages = AddPlace(bar, "PackageButton", layout.PackagePosition()).SetSize(shownSize);
+  view.btnPackage = BuildButtonPackage(packages).GetButton();
   view.anchorFreeCoinButton = kit::AddBox(bar, "FreeCoinButton", {.size = shownSize});
   view.anchorSpinButton = kit::AddBox(bar, "SpinButton", {.size = shownSize});
 

@@ -5,9 +5,7 @@
 #include "board/board.h"
 #include "engine/kit/sparkles.h"
 #include "foundation/sorting_layers.h"
-#ifdef HAS_UIBLOCK
 #include "screens/widgets/ui_block.h"
-#endif
 #include "services/promotion/button_more_games.h"
 #include "services/promotion/promotion_view.h"
 #ifdef HAS_BOOSTERS
@@ -70,9 +68,7 @@ TutorialView BuildTutorial(Node& panel) {
   view.lights = {kit::AddGlow(panel, kGoalAt, 760, 0), kit::AddRays(panel, kGoalAt, 900, 0)};
   for (const Handle<Image>& light : view.lights) light->SetActive(false);
   view.zBlock = kit::AddBox(panel, "GoalBlock", {kGoalAt}).SetLocalScale(0);
-#ifdef HAS_UIBLOCK
   view.uiBlockMaxTutorial = AddUIBlock(*view.zBlock, {0, 0}, 220);
-#endif
   view.zBlock->SetActive(false);
 
   view.txtTutorial =

@@ -54,7 +54,8 @@ struct BottomBarView {
   kit::PushButton btnPushNewRow;
   // Stops the button while it comes and goes, without greying it.
   Handle<CanvasGroup> pushRowGroup;
-  Handle<Node> anchorPackageButton, anchorFreeCoinButton, anchorSpinButton;
+  Handle<Button> btnPackage;
+  Handle<Node> anchorFreeCoinButton, anchorSpinButton;
 };
 
 // A line of text over the board, which takes a tap anywhere.

@@ -1,6 +1,6 @@
 #include "session/game_screen/state_game.h"
 
-#ifdef HAS_PACKAGES
+#ifdef HAS_BOOSTERS
 #include "cosmetics/packages/page_view_theme_mgr.h"
 #endif
 #include "foundation/audio/background_music_manager.h"
@@ -28,7 +28,6 @@ StateGame::StateGame(const GameView& view)
       panelTouch(view.panelTouch),
       imageProgressbar(view.dial.imageProgressbar),
       boosters(view.bottom.boosters),
-      anchorPackageButton(view.bottom.anchorPackageButton),
       anchorFreeCoinButton(view.bottom.anchorFreeCoinButton),
       anchorSpinButton(view.bottom.anchorSpinButton),
       view_(std::make_unique<GameView>(view)) {}
@@ -54,6 +53,8 @@ void StateGame::BindButtons() {
   view.top.coins.plus->OnClick("StateGame.OnShopClicked", [this] { OnShopClicked(); });
   view.bottom.btnPushNewRow->OnClick("StateGame.OnButtonPushNewRowClicked",
                                      [this] { OnButtonPushNewRowClicked(); });
+  view.bottom.btnPackage->OnClick("StateGame.OnButtonPackageClicked",
+                                  [this] { OnButtonPackageClicked(); });
   view.tutorial.skip->OnClick("StateGame.SkipTutorial", [this] { SkipTutorial(); });
   for (const TapPanelView* panel : {&view.tapToPlay, &view.tutorial.goalOverlay}) {
     panel->button->OnClick("StateGame.OnTapToPlay", [this] { OnTapToPlay(); });
@@ -136,8 +137,20 @@ void StateGame::UpdateTheme() {
                              : Constant::Live().HIGHEST_NUMBER_CAN_REACH);
   view_->top.imgCrown->SetActive(isEndless);
   OnNumBlockMaxChanged(session.numBlockMax);
-#ifdef HAS_PACKAGES
-  LOCKS
+  UpdateBoosterLocks();
+}
+
+void StateGame::UpdateBoosterLocks() {
+#ifdef HAS_BOOSTERS
+  PageViewThemeMgr* themes = PageViewThemeMgr::Find();
+  if (!themes) return;
+  const size_t theme = themes->UsingItem();
+  const std::vector<Sprite>& locks = themes->CurrentPackage().boosterLocks;
+  if (theme >= locks.size()) return;
+  for (const Handle<BoosterItem>& booster : boosters) {
+    booster->ImgLock().SetSprite(locks[theme]);
+    booster->ImgLock().SetAlpha(theme == 0 ? 0.9f : 1);
+  }
 #endif
 }
 

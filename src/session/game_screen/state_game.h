@@ -153,7 +153,6 @@ class StateGame final : public Screen<StateGame> {
   // Empty nodes for other features' buttons, in the units of the in-game bars. Each is on the
   // bottom bar's line at x = 0, and as large as a button there should be; the button is a child
   // whose anchored x is set by UpdateUIButtonBottom.
-  const Handle<Node> anchorPackageButton;
   const Handle<Node> anchorFreeCoinButton;
   const Handle<Node> anchorSpinButton;
 
@@ -162,6 +161,7 @@ class StateGame final : public Screen<StateGame> {
 
  private:
   void BindButtons();
+  void UpdateBoosterLocks();
   static void ShowPendingGoal();
 
   Routine IncreaseScore(int64_t score);
@@ -205,6 +205,7 @@ class StateGame final : public Screen<StateGame> {
 
   // Something is going on that the bars' buttons must not interrupt.
   bool IsBusy() const;
+  static bool IsKeyOnItsWay();
   bool CanUseBottomBar() const;
   void OpenPause();
   void ResumeFromPause();

@@ -1,9 +1,6 @@
 // The bottom bar's places, its coming and going, and the push-row button.
 #include "board/board.h"
-#ifdef HAS_PACKAGES
 #include "cosmetics/packages/button_package.h"
-#include "cosmetics/packages/packages.h"
-#endif
 #include "foundation/effects/shiny_effect_loop.h"
 #include "foundation/record/game_data.h"
 #ifdef HAS_BOOSTERS
@@ -20,9 +17,7 @@ namespace tessory {
 
 void StateGame::UpdateUIButtonBottom() {
   const bool hasPackageButton = GameData::DidShowButtonPackage();
-#ifdef HAS_PACKAGES
   if (hasPackageButton) ButtonPackage::I().SetXAnchoredPosition(BottomBarLayout::kSecondPlaceX);
-#endif
   CountdownButtons::SetXAnchoredPosition(hasPackageButton ? BottomBarLayout::kThirdPlaceX
                                                           : BottomBarLayout::kSecondPlaceX);
 }
@@ -41,9 +36,7 @@ void StateGame::AnimBoostersIn(float delay) {
     view.pushRowGroup->interactable = true;
   });
 
-#ifdef HAS_PACKAGES
   if (GameData::DidShowButtonPackage()) ButtonPackage::I().Show();
-#endif
   CountdownButtons::PlayAnimationShow();
   ShinyEffectLoop::I().PlayLoopAnimation();
 }
@@ -59,9 +52,7 @@ void StateGame::AnimBoostersOut(float delay) {
   view.pushRowGroup->interactable = false;
   bar::PopOut(*view.rectButtonPushNewRow, delay);
 
-#ifdef HAS_PACKAGES
   ButtonPackage::I().Hide();
-#endif
   CountdownButtons::PlayAnimationHide();
   ShinyEffectLoop::I().StopLoopAnimation();
 }
@@ -71,10 +62,7 @@ void StateGame::SetActiveButtonPushNewRow(bool isActive) {
 }
 
 void StateGame::OnButtonPushNewRowClicked() {
-#ifdef HAS_PACKAGES
-  if (Packages::I().willOpenPackageBlock) return;
-#endif
-  if (Board::I().IsReachTop() || !CanUseBottomBar()) return;
+  if (IsKeyOnItsWay() || Board::I().IsReachTop() || !CanUseBottomBar()) return;
   GameData::Flags().pressedButtonPushRow = true;
   Board::I().PushNewRow(true);
 }

@@ -1,9 +1,7 @@
 // The buttons that lead to other screens. The pause button also leads back from them.
 #include "art/icons.h"
 #include "board/board.h"
-#ifdef HAS_PACKAGES
 #include "cosmetics/packages/packages.h"
-#endif
 #include "foundation/constant.h"
 #include "foundation/core/event_dispatcher.h"
 #include "foundation/record/game_data.h"
@@ -37,6 +35,11 @@ bool StateGame::IsBusy() const {
          GameManager::I().IsUsingClock() || IsBoardOccupied();
 }
 
+bool StateGame::IsKeyOnItsWay() {
+  const Packages* packages = Packages::Find();
+  return packages && packages->willOpenPackageBlock;
+}
+
 bool StateGame::CanUseBottomBar() const {
   return !IsBusy() && !Board::I().IsCheckingToShowTutorialBoosterRefillTime() && IsCurrent("Game");
 }
@@ -47,10 +50,7 @@ void StateGame::UpdateUIButtonPause(bool isPause) {
 
 void StateGame::OnButtonPauseClicked() {
   const GameData::RunFlags& flags = GameData::Flags();
-  if (flags.isPlayingTutorial) return;
-#ifdef HAS_PACKAGES
-  if (Packages::I().willOpenPackageBlock) return;
-#endif
+  if (flags.isPlayingTutorial || IsKeyOnItsWay()) return;
   if (IsCurrent("Pause")) return ResumeFromPause();
   if (flags.isPlayingAnimBestScore || IsTapToPlayShowing2() || flags.isFlashingProgressbar) return;
 
@@ -135,9 +135,7 @@ void StateGame::OnButtonPackageClicked() {
   if (!CanUseBottomBar()) return;
   PostEvent(EventID::OnSaveGame);
   PostEvent(EventID::OnStateChanged, State::Packages);
-#ifdef HAS_PACKAGES
   Packages::I().openFrom = "Play";
-#endif
   StateManager::I().LoadNextState("Package");
 }
 

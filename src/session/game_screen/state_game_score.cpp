@@ -1,6 +1,3 @@
-#pragma GCC diagnostic ignored "-Wunused-parameter"
-#pragma GCC diagnostic ignored "-Wunused-variable"
-#pragma GCC diagnostic ignored "-Wunused-function"
 // The score, the best score with its celebration, and the goal blocks.
 #include <cmath>
 
@@ -13,9 +10,7 @@
 #include "foundation/dev/cheat_manager.h"
 #include "foundation/record/game_data.h"
 #include "foundation/ui/screen_scale.h"
-#ifdef HAS_UIBLOCK
 #include "screens/widgets/ui_block.h"
-#endif
 #include "session/game_manager.h"
 #include "session/game_screen/game_view.h"
 #include "session/game_screen/state_game.h"
@@ -61,11 +56,9 @@ void StateGame::OnNumBlockMaxChanged(int value) {
 }
 
 void StateGame::UpdateUIBlockMax(int value) {
-#ifdef HAS_UIBLOCK
   view_->top.uiBlockMax->SetValue(value, kHolderFontSize);
   view_->tutorial.uiBlockMaxTutorial->SetValue(Constant::Live().HIGHEST_NUMBER_CAN_REACH,
                                                kGoalBlockFontSize);
-#endif
 }
 
 Routine StateGame::IncreaseScore(int64_t score) {

@@ -7,9 +7,7 @@
 #include "foundation/core/g_pool_manager.h"
 #include "foundation/effects/light_effect.h"
 #include "foundation/sorting_layers.h"
-#ifdef HAS_UIBLOCK
 #include "screens/widgets/ui_block.h"
-#endif
 #include "session/game_screen/game_view.h"
 
 namespace tessory {
@@ -50,9 +48,7 @@ void BuildRecords(Node& rect, TopBarView& view) {
   const kit::Counter goals = kit::AddCounter(space, {}, {{0, -rowOffset}, kPillSize});
   view.txtNumBlock20 = goals.text;
   view.zBlockUI = goals.icon->node();
-#ifdef HAS_UIBLOCK
   view.uiBlockMax = AddUIBlock(*view.zBlockUI, {0, 0}, 46);
-#endif
   view.imgCrown = kit::AddIcon(*view.zBlockUI, art::icons::crown, {-17, 21}, 26);
   view.imgCrown->node().SetLocalAngle(25);
 }
