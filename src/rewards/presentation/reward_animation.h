@@ -1,0 +1,75 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "foundation/core/singleton.h"
+#include "rewards/presentation/base_item.h"
+
+namespace tessory {
+
+struct RewardAnimationView;
+
+// One presentation. Written with designated initialisers.
+struct RewardAnimationParameter {
+  int value = 0;
+  // Shows the item's own amount first, which a badge then raises to `value`.
+  bool isBonus = false;
+  float delay = 0;
+  // Offers to claim, or to claim double for a video.
+  bool willShowClaim = false;
+  // The wheel's empty segment: no light, no amount, a losing sound.
+  bool isEmpty = false;
+  // "daily_reward", "daily_goal" or "spin_wheel".
+  std::string location;
+  // Where the flight bends, in screen units.
+  Vec2 middlePoint{0, 0};
+  std::function<void(int amount, bool claimedDouble)> callback;
+};
+
+// The screen that presents every reward. It grants nothing: its caller has paid before opening it,
+// and pays again when told that the double was claimed.
+class RewardAnimation final : public SceneSingleton<RewardAnimation> {
+ public:
+  explicit RewardAnimation(RewardAnimationView view);
+  ~RewardAnimation() override;
+
+  // Flies a copy of the item's icon to the local position of `center`.
+  void PlayAnimationGetReward(RewardAnimationParameter parameter, const IBaseItem& item,
+                              const Node& center);
+  bool IsShowing() const;
+
+  void OnButtonClaimClicked();
+  void OnButtonClaimBonusClicked();
+  void SetActiveButtonWatchReward(bool active);
+  // The placement of the double-claim video.
+  static std::string GetParameter(const std::string& location) { return location + "_claim_bonus"; }
+  float GetScale(std::string_view itemName, int itemKind) const;
+
+  void Awake() override;
+
+  // Runs once, when the next presentation with buttons is claimed.
+  Action onCompletedAnimation;
+
+ private:
+  Routine Present(RewardAnimationParameter parameter, const IBaseItem* item, Vec2 center);
+  void SetUp(const IBaseItem& item, float scale);
+  void ShowLight();
+  Routine Fly(float scale);
+  Routine OfferClaim();
+  void TrackDoubleVideo() const;
+  void Claim(bool claimedDouble);
+  Routine ComleteAction(bool claimedDouble);
+  Routine PlayBonusStage();
+  void RaiseAmountTo(int amount);
+  void Close(int amount, bool claimedDouble);
+
+  std::unique_ptr<RewardAnimationView> view_;
+  RewardAnimationParameter parameter_;
+  RoutineHandle videoPoll_;
+};
+
+void AddRewardAnimation(Node& scene);
+
+}  // namespace tessory
