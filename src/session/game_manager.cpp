@@ -22,9 +22,7 @@
 #include "services/analytics/game_event_log.h"
 #include "services/analytics/tracking_manager.h"
 #include "services/remote/firebase_remote_config_mgr.h"
-#ifdef HAS_BOOSTERS
 #include "session/boosters/booster_item.h"
-#endif
 #include "session/game_screen/game_view.h"
 #include "session/game_screen/state_game.h"
 
@@ -120,9 +118,7 @@ void GameManager::EndFreeze() {
   BoosterType& freeBooster = GameData::Flags().useFreeBooster;
   if (freeBooster != BoosterType::FreezeTime) return;
   freeBooster = BoosterType::None;
-#ifdef HAS_BOOSTERS
   screen.boosters[StateGame::kClockSlot]->RefreshUseCount();
-#endif
 }
 
 void GameManager::AddScore(int value) {

@@ -14,9 +14,7 @@
 #include "services/analytics/game_event_log.h"
 #include "services/analytics/tracking_manager.h"
 #include "services/leaderboards/google_player_service_mgr.h"
-#ifdef HAS_BOOSTERS
 #include "session/boosters/booster_item.h"
-#endif
 #include "session/game_manager.h"
 #include "session/game_screen/countdown_buttons.h"
 #include "session/game_screen/state_game.h"
@@ -179,11 +177,9 @@ void GameManager::SaveCurrenProgress() {
   game.numBlock20 = numBlockMax;
   game.gameDuration = static_cast<int>(gameDuration);
   game.ContinueCount = ContinueCount;
-#ifdef HAS_BOOSTERS
   for (const Handle<BoosterItem>& booster : StateGame::I().boosters) {
     game.boosterUseCount.push_back({booster->UseCount(), std::string(NameOf(booster->Type()))});
   }
-#endif
   SaveLoad::Save(std::move(game), currentMode);
 }
 

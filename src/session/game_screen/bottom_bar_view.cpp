@@ -1,15 +1,10 @@
-#pragma GCC diagnostic ignored "-Wunused-parameter"
-#pragma GCC diagnostic ignored "-Wunused-variable"
-#pragma GCC diagnostic ignored "-Wunused-function"
 // The layout of the bar under the board.
 #include "art/icons.h"
 #include "cosmetics/packages/button_package.h"
 #include "foundation/effects/shiny_effect_loop.h"
 #include "foundation/game_types.h"
 #include "foundation/ui/custom_base_button.h"
-#ifdef HAS_BOOSTERS
 #include "session/boosters/booster_item.h"
-#endif
 #include "session/game_screen/bottom_bar_layout.h"
 #include "session/game_screen/game_view.h"
 
@@ -51,10 +46,8 @@ BottomBarView BuildBottomBar(Node& panel) {
   for (size_t slot = 0; slot < kTypes.size(); ++slot) {
     Node& place = AddPlace(bar, "Booster", layout.BoosterPosition(slot)).SetSize(kBoosterSize);
     view.rectBoosters[slot] = place;
-#ifdef HAS_BOOSTERS
     view.boosters[slot] = BuildBoosterItem(place, kTypes[slot]);
     shine.Add(view.boosters[slot]->ImgIcon(), place);
-#endif
   }
   return view;
 }

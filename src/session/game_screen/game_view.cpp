@@ -8,9 +8,7 @@
 #include "screens/widgets/ui_block.h"
 #include "services/promotion/button_more_games.h"
 #include "services/promotion/promotion_view.h"
-#ifdef HAS_BOOSTERS
 #include "session/boosters/booster_overlay.h"
-#endif
 
 namespace tessory {
 namespace {
@@ -68,7 +66,8 @@ TutorialView BuildTutorial(Node& panel) {
   view.lights = {kit::AddGlow(panel, kGoalAt, 760, 0), kit::AddRays(panel, kGoalAt, 900, 0)};
   for (const Handle<Image>& light : view.lights) light->SetActive(false);
   view.zBlock = kit::AddBox(panel, "GoalBlock", {kGoalAt}).SetLocalScale(0);
-  view.uiBlockMaxTutorial = AddUIBlock(*view.zBlock, {0, 0}, 220);
+  view.uiBlockMaxTutorial =
+      AddUIBlock(view.zBlock->AddChild("Large").SetLocalScale(1.25f), {0, 0}, 182);
   view.zBlock->SetActive(false);
 
   view.txtTutorial =
@@ -89,9 +88,7 @@ BoosterOverlayView BuildOverlay(Node& panel) {
   Canvas& canvas = group.node().Add<Canvas>(sorting::kBoosterOverlay);
   canvas.SetEnabled(false);
   BoosterOverlayView view{canvas, group};
-#ifdef HAS_BOOSTERS
   view.overlay = BuildBoosterOverlay(group.node());
-#endif
   view.eventTrigger = AddBoardTouchSurface(group.node());
   view.eventTrigger->SetEnabled(false);
   return view;

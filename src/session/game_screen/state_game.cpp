@@ -1,8 +1,6 @@
 #include "session/game_screen/state_game.h"
 
-#ifdef HAS_BOOSTERS
 #include "cosmetics/packages/page_view_theme_mgr.h"
-#endif
 #include "foundation/audio/background_music_manager.h"
 #include "foundation/constant.h"
 #include "foundation/core/event_dispatcher.h"
@@ -11,9 +9,7 @@
 #include "rewards/goals/in_game_notification.h"
 #endif
 #include "services/analytics/game_event_log.h"
-#ifdef HAS_BOOSTERS
 #include "session/boosters/booster_item.h"
-#endif
 #include "session/game_manager.h"
 #include "session/game_screen/game_view.h"
 
@@ -103,11 +99,9 @@ void StateGame::RegisterEvent() {
 
 void StateGame::OnEnter(bool isAnim) {
   if (!GameData::GetBackgroundMusic()) GameEventLog::TrackMutedMusic();
-#ifdef HAS_BOOSTERS
   for (const Handle<BoosterItem>& booster : boosters) {
     if (IsUnlockedInRecord(booster->Type())) UnlockBooster(booster->Type());
   }
-#endif
   UpdateUIButtonBottom();
 
   const GameManager& session = GameManager::I();
@@ -141,7 +135,6 @@ void StateGame::UpdateTheme() {
 }
 
 void StateGame::UpdateBoosterLocks() {
-#ifdef HAS_BOOSTERS
   PageViewThemeMgr* themes = PageViewThemeMgr::Find();
   if (!themes) return;
   const size_t theme = themes->UsingItem();
@@ -151,7 +144,6 @@ void StateGame::UpdateBoosterLocks() {
     booster->ImgLock().SetSprite(locks[theme]);
     booster->ImgLock().SetAlpha(theme == 0 ? 0.9f : 1);
   }
-#endif
 }
 
 void StateGame::ShowPendingGoal() {

@@ -13,14 +13,10 @@
 #ifdef HAS_GOALS
 #include "rewards/goals/daily_goals.h"
 #endif
-#ifdef HAS_WHEEL
 #include "rewards/presentation/effect_use_coin.h"
-#endif
-#ifdef HAS_BOOSTERS
 #include "session/boosters/booster_item.h"
 #include "session/boosters/booster_overlay.h"
 #include "session/boosters/effect_booster_open.h"
-#endif
 #include "session/game_manager.h"
 #include "session/game_screen/game_view.h"
 #include "session/game_screen/state_game.h"
@@ -37,18 +33,13 @@ ScreenPoint OnScreen(NodeRef node) { return MainCamera().ToScreen(node->Position
 }  // namespace
 
 BoosterItem* StateGame::FindBooster(BoosterType type) const {
-#ifdef HAS_BOOSTERS
   for (const Handle<BoosterItem>& booster : boosters) {
     if (booster->Type() == type) return booster.Get();
   }
   return nullptr;
-#else
-  return nullptr;
-#endif
 }
 
 void StateGame::OnBoosterClicked(BoosterType type) {
-#ifdef HAS_BOOSTERS
   AudioManager::PlayEffect("use_booster");
   BoosterItem* booster = FindBooster(type);
   if (!booster) return;
@@ -66,19 +57,14 @@ void StateGame::OnBoosterClicked(BoosterType type) {
   const Action arrived = [this, type] { StartBoosterEffect(type); };
   if (paidWithCoins) return PlayAnimationUseCoin(*booster, target, arrived);
   EffectBoosterOpen::I().PlayAnimation(type, target, arrived);
-#endif
 }
 
 void StateGame::PlayAnimationUseCoin(BoosterItem& booster, ScreenPoint target, Action callback) {
-#ifdef HAS_BOOSTERS
   const auto launch = [type = booster.Type(), target, callback = std::move(callback)] {
     EffectBoosterOpen::I().PlayAnimation(type, target, callback);
   };
-#ifdef HAS_WHEEL
-  EffectUseCoin::I().PlayAnimationUseCoin(OnScreen(transformCoin), OnScreen(booster.ImgCoin()),
-                                          booster.ImgCoin().node(), launch);
-#endif
-#endif
+  Node& mark = booster.ImgCoin().node();
+  EffectUseCoin::I().PlayAnimationUseCoin(transformCoin->Position(), mark.Position(), mark, launch);
 }
 
 void StateGame::PrepareRefill() {
@@ -92,7 +78,6 @@ void StateGame::PrepareRefill() {
 }
 
 void StateGame::StartBoosterEffect(BoosterType type) {
-#ifdef HAS_BOOSTERS
   // The game was left while the icon flew.
   if (GameManager::I().usingBooster != type) return;
   if (type == BoosterType::FreezeTime) return PlayAnimationGlowingProgressbar();
@@ -108,11 +93,9 @@ void StateGame::StartBoosterEffect(BoosterType type) {
   }
   ConnectorManager::I().SetSortingOrder(kLiftedConnectors, false);
   GameManager::I().isUsingBooster = true;
-#endif
 }
 
 void StateGame::SetActiveBoosterOverlay(bool isActive, bool interactWithBlock) {
-#ifdef HAS_BOOSTERS
   const BoosterOverlayView& view = view_->boosterOverlay;
   KillTweens(view.group);
   if (isActive) {
@@ -127,7 +110,6 @@ void StateGame::SetActiveBoosterOverlay(bool isActive, bool interactWithBlock) {
     view.overlay->StopAnimLight();
     view.canvas->SetEnabled(false);
   });
-#endif
 }
 
 Routine StateGame::FlyClockToDial() {
@@ -150,34 +132,24 @@ bool StateGame::IsUnlockedInRecord(BoosterType type) {
 }
 
 void StateGame::UnlockBooster(BoosterType type) {
-#ifdef HAS_BOOSTERS
   if (BoosterItem* booster = FindBooster(type)) booster->SetIsUnlocked(true);
-#endif
 }
 
 void StateGame::UpdateUnlockStateBoosters() {
-#ifdef HAS_BOOSTERS
   for (const auto& booster : boosters) booster->isUnlocked = IsUnlockedInRecord(booster->Type());
-#endif
 }
 
 void StateGame::UpdateActiveStateBoosterItems() {
-#ifdef HAS_BOOSTERS
   for (const auto& booster : boosters) booster->UpdateActiveState();
-#endif
 }
 
 void StateGame::SetActiveBoosterItems(bool isActive) {
-#ifdef HAS_BOOSTERS
   if (isActive) return UpdateActiveStateBoosterItems();
   for (const auto& booster : boosters) booster->SetActiveState(false);
-#endif
 }
 
 void StateGame::SetActiveBoosterRemoveAllConnectors() {
-#ifdef HAS_BOOSTERS
   if (!GameManager::I().isUsingBooster) boosters[kSawSlot]->UpdateActiveState();
-#endif
 }
 
 void StateGame::StopAnimBoosterFreezeTime() {
@@ -187,25 +159,18 @@ void StateGame::StopAnimBoosterFreezeTime() {
 }
 
 void StateGame::InitUIBoosters() {
-#ifdef HAS_BOOSTERS
   for (const auto& booster : boosters) booster->SetUseCount(0);
-#endif
 }
 
 void StateGame::ResetBoosterUseCount() {
-#ifdef HAS_BOOSTERS
   for (const auto& booster : boosters) booster->ResetUseCount();
-#endif
 }
 
 void StateGame::UpdateBoosterUI() {
-#ifdef HAS_BOOSTERS
   for (const auto& booster : boosters) booster->SetUseCount(booster->UseCount());
-#endif
 }
 
 void StateGame::UpdateUseCount(const GameProgressSnapshot& game) {
-#ifdef HAS_BOOSTERS
   const std::vector<SavedBoosterUse>& saved = game.boosterUseCount;
   // Older versions had three boosters, in another order.
   if (saved.size() == 3) {
@@ -218,7 +183,6 @@ void StateGame::UpdateUseCount(const GameProgressSnapshot& game) {
       if (NameOf(booster->Type()) == use.boosterType) booster->SetUseCount(use.useCount);
     }
   }
-#endif
 }
 
 }  // namespace tessory

@@ -3,9 +3,7 @@
 #include "cosmetics/packages/button_package.h"
 #include "foundation/effects/shiny_effect_loop.h"
 #include "foundation/record/game_data.h"
-#ifdef HAS_BOOSTERS
 #include "session/boosters/booster_item.h"
-#endif
 #include "session/game_manager.h"
 #include "session/game_screen/bar_motion.h"
 #include "session/game_screen/bottom_bar_layout.h"
@@ -44,9 +42,7 @@ void StateGame::AnimBoostersIn(float delay) {
 void StateGame::AnimBoostersOut(float delay) {
   const BottomBarView& view = view_->bottom;
   for (size_t slot = 0; slot < boosters.size(); ++slot) {
-#ifdef HAS_BOOSTERS
     boosters[slot]->interactable = false;
-#endif
     bar::PopOut(*view.rectBoosters[slot], delay + slot * bar::kStagger);
   }
   view.pushRowGroup->interactable = false;

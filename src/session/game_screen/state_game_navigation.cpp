@@ -6,14 +6,10 @@
 #include "foundation/core/event_dispatcher.h"
 #include "foundation/record/game_data.h"
 #include "screens/menus/state_pause.h"
-#ifdef HAS_SHOP
 #include "screens/shop/state_shop.h"
-#endif
 #include "screens/state_manager.h"
 #include "session/game_manager.h"
-#ifdef HAS_STARTFROM
 #include "session/game_over/state_start_from.h"
-#endif
 #include "session/game_screen/game_view.h"
 #include "session/game_screen/state_game.h"
 
@@ -95,15 +91,12 @@ void StateGame::CloseShop() {
   }
   PostEvent(EventID::OnStateChanged,
             toPause || before == State::UseBooster ? before : State::Playing);
-#ifdef HAS_SHOP
   StateShop::I().OnSetActiveSound(false);
-#endif
   StateManager::I().LoadNextState(toPause ? "Pause" : "Game");
   UpdateUIButtonPause(toPause);
 }
 
 void StateGame::LeaveOtherScreen() {
-#ifdef HAS_STARTFROM
   StateStartFrom& startFrom = StateStartFrom::I();
   if (IsCurrent("StartFrom")) {
     startFrom.OnSetActiveSound(false);
@@ -113,7 +106,6 @@ void StateGame::LeaveOtherScreen() {
   const bool cameFromHome =
       session.state() == State::StartFrom && session.previousState == State::Home;
   StateManager::I().LoadNextState(cameFromHome || startFrom.location == "home" ? "Home" : "Pause");
-#endif
   UpdateUIButtonPause(false);
 }
 
@@ -125,9 +117,7 @@ void StateGame::ShowShop() {
   if (GameManager::I().state() == State::Pause) StatePause::I().OnExit();
   willDisableCanvas = true;
   PostEvent(EventID::OnStateChanged, State::Shop);
-#ifdef HAS_SHOP
   StateShop::I().location = "play";
-#endif
   StateManager::I().LoadNextState("Shop");
 }
 

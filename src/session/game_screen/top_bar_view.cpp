@@ -48,7 +48,7 @@ void BuildRecords(Node& rect, TopBarView& view) {
   const kit::Counter goals = kit::AddCounter(space, {}, {{0, -rowOffset}, kPillSize});
   view.txtNumBlock20 = goals.text;
   view.zBlockUI = goals.icon->node();
-  view.uiBlockMax = AddUIBlock(*view.zBlockUI, {0, 0}, 46);
+  view.uiBlockMax = AddUIBlock(view.zBlockUI->AddChild("Small").SetLocalScale(0.86f), {0, 0}, 55);
   view.imgCrown = kit::AddIcon(*view.zBlockUI, art::icons::crown, {-17, 21}, 26);
   view.imgCrown->node().SetLocalAngle(25);
 }
