@@ -1,3 +1,4 @@
+#include "app/cheat_panel.h"
 #include "app/scenes.h"
 #include "cosmetics/looks/looks.h"
 #include "cosmetics/statistics/statistics.h"
@@ -29,6 +30,8 @@ void BuildMainScene(Node& scene) {
   // Rewards and daily systems.
   AddItemEffectManager(scene);
   AddEffectUseCoin(scene);
+
+  AddCheatPanel(scene);
 
   // Last: it opens the first screen.
   AddStateManager(scene);

@@ -22,7 +22,9 @@ struct Ticker : OverridableBehaviour {
 
 TEST_F(CoreTest, BehavioursAreTickedInOrderEvenWhileInactiveUnlessTheyOptOut) {
   std::string ticks;
-  const auto add = [&](char name) -> Ticker& { return Root().AddChild("t").Add<Ticker>([&, name] { ticks += name; }); };
+  const auto add = [&](char name) -> Ticker& {
+    return Root().AddChild("t").Add<Ticker>([&, name] { ticks += name; });
+  };
   Ticker &a = add('a'), &b = add('b'), &c = add('c');
   RunFrames(1);
   a.SetActive(false);
@@ -43,7 +45,8 @@ TEST_F(CoreTest, APostKeepsTheListenersItStartedWith) {
     heard.push_back(score);
     RemoveListener(second, EventID::OnScoreChanged);
   });
-  RegisterListener(second, EventID::OnScoreChanged, [&](int64_t score) { heard.push_back(-score); });
+  RegisterListener(second, EventID::OnScoreChanged,
+                   [&](int64_t score) { heard.push_back(-score); });
   PostEvent(EventID::OnScoreChanged, 1);
   PostEvent(EventID::OnScoreChanged, 2);
   PostEvent(EventID::OnBestScoreChanged, 3);
@@ -82,9 +85,12 @@ TEST_F(CoreTest, APolledItemComesBackOnlyInALaterFrame) {
 }
 
 TEST_F(CoreTest, ABrokenTableNamesTheEntryAtFault) {
-  const auto table = TableEntry::Parse("shop.json", R"({"rows": [{"price": 5}, {"price": "free"}]})");
-  EXPECT_THAT([&] { table["rows"].List([](const TableEntry& row) { return row["price"].AsInt(); }); },
-              testing::ThrowsMessage<FatalError>("The table shop.json/rows[1]/price must be a whole number"));
+  const auto table =
+      TableEntry::Parse("shop.json", R"({"rows": [{"price": 5}, {"price": "free"}]})");
+  EXPECT_THAT(
+      [&] { table["rows"].List([](const TableEntry& row) { return row["price"].AsInt(); }); },
+      testing::ThrowsMessage<FatalError>(
+          "The table shop.json/rows[1]/price must be a whole number"));
 }
 
 }  // namespace

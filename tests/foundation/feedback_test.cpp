@@ -125,8 +125,12 @@ TEST_F(FeedbackTest, ACoinFlightLandsEveryCoinCountsUpAndCallsBackOnce) {
   AddItemEffectManager(Root());
   Text& counter = kit::AddText(screen, "120", {}, {.at = {0, 400}});
   int calls = 0;
-  ItemEffectManager::I().DoAnimItem({.transformTarget = counter.node(), .numCoin = 5, .textToIncrease = counter,
-                                     .start = 120, .target = 150, .callback = [&] { ++calls; }});
+  ItemEffectManager::I().DoAnimItem({.transformTarget = counter.node(),
+                                     .numCoin = 5,
+                                     .textToIncrease = counter,
+                                     .start = 120,
+                                     .target = 150,
+                                     .callback = [&] { ++calls; }});
   RunSeconds(1.5f);
   EXPECT_EQ(counter.text(), "150");
   EXPECT_EQ(Heard(), std::vector<std::string>(5, "collect_coin"));

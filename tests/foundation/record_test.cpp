@@ -76,7 +76,8 @@ TEST_F(RecordTest, TheCalendarTestCountsDaysAndNoticesSkippedOnes) {
     TimeFromEventHelper::OnEventExecute("event");
     machine.clock.Set(asked);
     bool told = false;
-    EXPECT_EQ(TimeFromEventHelper::MeetConditionToExecuteNextEvent("event", [&] { told = true; }), due);
+    EXPECT_EQ(TimeFromEventHelper::MeetConditionToExecuteNextEvent("event", [&] { told = true; }),
+              due);
     EXPECT_EQ(told, skipped) << asked.ToIso();
   }
 }
@@ -105,7 +106,8 @@ TEST_F(RecordTest, AnOldRecordIsMovedIntoTheModesKeysAndKeepsTheBetterScore) {
   EXPECT_EQ(GameData::GetHighestNumberByMode(Mode::Endless), 18);
   EXPECT_TRUE(GameData::IsUnlockedBooster(GameData::KEY_UNLOCKED_BOOSTER_REFILL_TIME));
   EXPECT_EQ(Constant::Live().COMPLIMENT_NUMBERS.back(), 25);
-  for (const char* key : {"bestscore", "highestnumber", "bestTimeToGetZ_E"}) EXPECT_FALSE(Prefs().HasKey(key));
+  for (const char* key : {"bestscore", "highestnumber", "bestTimeToGetZ_E"})
+    EXPECT_FALSE(Prefs().HasKey(key));
 }
 
 }  // namespace

@@ -10,22 +10,27 @@ namespace tessory {
 namespace {
 
 TEST(UtilitiesTest, FormatsTimes) {
-  const std::pair<float, const char*> cases[] = {{0, "--:--"}, {59.7f, "00:59"}, {3599, "59:59"}, {3600, "01:00:00"}, {90061, "25:01:01"}};
+  const std::pair<float, const char*> cases[] = {
+      {0, "--:--"}, {59.7f, "00:59"}, {3599, "59:59"}, {3600, "01:00:00"}, {90061, "25:01:01"}};
   for (const auto& [seconds, text] : cases) EXPECT_EQ(Utilities::GetFormattedTime(seconds), text);
   EXPECT_EQ(Utility::TimeFormat(3599.2f), "01:00:00");
 }
 
 TEST(UtilitiesTest, CountsInLetters) {
-  const std::pair<int, const char*> cases[] = {{-5, ""}, {1, "A"}, {26, "Z"}, {28, "AB"}, {702, "ZZ"}, {703, "AAA"}};
-  for (const auto& [value, letters] : cases) EXPECT_EQ(MaroviLibs::Utilities::IntToLetters(value), letters);
+  const std::pair<int, const char*> cases[] = {{-5, ""},   {1, "A"},    {26, "Z"},
+                                               {28, "AB"}, {702, "ZZ"}, {703, "AAA"}};
+  for (const auto& [value, letters] : cases)
+    EXPECT_EQ(MaroviLibs::Utilities::IntToLetters(value), letters);
 }
 
 TEST(UtilitiesTest, ReadsDatesInCommonForms) {
   const DateTime evening(2026, 3, 25, 19, 5, 9);
-  for (const char* text : {"3/25/2026 7:05:09 PM", "25/03/2026 19:05:09", "25.03.2026 19:05:09", "2026-03-25T19:05:09"}) {
+  for (const char* text : {"3/25/2026 7:05:09 PM", "25/03/2026 19:05:09", "25.03.2026 19:05:09",
+                           "2026-03-25T19:05:09"}) {
     EXPECT_EQ(Utilities::ParseAny(text), evening) << text;
   }
-  for (const char* text : {"", "soon", "2/30/2026"}) EXPECT_EQ(Utilities::ParseAny(text), DateTime::Min());
+  for (const char* text : {"", "soon", "2/30/2026"})
+    EXPECT_EQ(Utilities::ParseAny(text), DateTime::Min());
 }
 
 TEST(UtilitiesTest, EscapesAddsAndTurns) {
@@ -33,7 +38,8 @@ TEST(UtilitiesTest, EscapesAddsAndTurns) {
   EXPECT_EQ(MaroviLibs::Utilities::MyEscapeURL("a b+c\n"), "a%20b%2Bc%0A");
   EXPECT_THAT(Utilities::Add<int>({1, 2}, {3}), testing::ElementsAre(1, 2, 3));
   EXPECT_THAT(Utilities::Add<int>({1, 2}, {2, 5}), testing::ElementsAre(1, 2));
-  EXPECT_EQ(MaroviLibs::Utilities::RotateMatrix({{1, 2, 3}, {4, 5, 6}}, true), (Matrix{{4, 1}, {5, 2}, {6, 3}}));
+  EXPECT_EQ(MaroviLibs::Utilities::RotateMatrix({{1, 2, 3}, {4, 5, 6}}, true),
+            (Matrix{{4, 1}, {5, 2}, {6, 3}}));
 }
 
 TEST(UtilitiesTest, ARoundedCornerIsAQuarterCircle) {
@@ -46,8 +52,10 @@ TEST(UtilitiesTest, ARoundedCornerIsAQuarterCircle) {
 }
 
 TEST(UtilitiesTest, OnlyNewerSystemsAskAboutTracking) {
-  for (const char* version : {"14.5", "15", "14.5.1 beta"}) EXPECT_TRUE(LoadScene::ConditionToShowAskingATT(version));
-  for (const char* version : {"14.4.9", "", "14.x"}) EXPECT_FALSE(LoadScene::ConditionToShowAskingATT(version));
+  for (const char* version : {"14.5", "15", "14.5.1 beta"})
+    EXPECT_TRUE(LoadScene::ConditionToShowAskingATT(version));
+  for (const char* version : {"14.4.9", "", "14.x"})
+    EXPECT_FALSE(LoadScene::ConditionToShowAskingATT(version));
 }
 
 }  // namespace

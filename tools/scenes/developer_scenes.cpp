@@ -13,6 +13,9 @@ struct Entry {
 
 constexpr Entry kScenes[] = {
     {"DemoLogin", BuildDemoLoginScene},
+    {"Cloner", BuildClonerScene},
+    {"PrefsEditor", BuildPrefsEditorScene},
+    {"TouchEffects", BuildTouchEffectsScene},
     {"Kit", BuildKitScene},
     {"Promotions", BuildPromotionsScene},
     {"TrackingPrompt", BuildTrackingPromptScene},

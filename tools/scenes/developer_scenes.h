@@ -14,6 +14,9 @@ std::vector<std::string> DeveloperSceneNames();
 Template FindDeveloperScene(std::string_view name);
 
 void BuildDemoLoginScene(Node& scene);
+void BuildClonerScene(Node& scene);
+void BuildPrefsEditorScene(Node& scene);
+void BuildTouchEffectsScene(Node& scene);
 void BuildKitScene(Node& scene);
 void BuildPromotionsScene(Node& scene);
 void BuildTrackingPromptScene(Node& scene);

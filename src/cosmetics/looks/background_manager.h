@@ -17,7 +17,7 @@ class BackgroundManager final : public SceneSingleton<BackgroundManager> {
   // The default theme is never darkened: the screens' shutters cover it.
   void PlayAnimationBackground(bool isDark);
 
-  const Image& Background() const { return *background_; }
+  Image& Background() const { return *background_; }
 
  private:
   Handle<Image> background_;

@@ -14,13 +14,16 @@ void AudioSource::Play(float volume, float delay) {
   Device().audio.SetVolume(stream_, volume);
 }
 
-bool AudioSource::IsPlaying() const { return delayed_.IsRunning() || Device().audio.IsPlaying(stream_); }
+bool AudioSource::IsPlaying() const {
+  return delayed_.IsRunning() || Device().audio.IsPlaying(stream_);
+}
 
 void SoundManager::Awake() {
   for (const std::string_view file : files_) {
     const std::string name(file.substr(0, file.rfind('.')));
     const platform::SoundId clip = AudioManager::LoadAudio("Musics/" + std::string(file));
-    allMusic_.try_emplace(name, Template(name, [clip](Node& node) { node.Add<AudioSource>(clip); }));
+    allMusic_.try_emplace(name,
+                          Template(name, [clip](Node& node) { node.Add<AudioSource>(clip); }));
   }
 }
 

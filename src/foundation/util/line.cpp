@@ -19,16 +19,18 @@ Line::Corner Line::CornerAt(size_t index) const {
   const bool isEnd = !ClosedLine && (index == 0 || Next(index) == 0);
   if (isEnd || anchor.Type == PointType::None) return sharp;
 
-  const Vec2 in = anchor.Position - AnchorPoints[(index + AnchorPoints.size() - 1) % AnchorPoints.size()].Position;
+  const Vec2 in = anchor.Position -
+                  AnchorPoints[(index + AnchorPoints.size() - 1) % AnchorPoints.size()].Position;
   const Vec2 out = AnchorPoints[Next(index)].Position - anchor.Position;
   const float turn = std::atan2(in.x * out.y - in.y * out.x, in.x * out.x + in.y * out.y);
-  const float reach = Clamp01(anchor.SmoothStrength) * std::fmin(tessory::Length(in), tessory::Length(out)) / 2;
+  const float reach =
+      Clamp01(anchor.SmoothStrength) * std::fmin(tessory::Length(in), tessory::Length(out)) / 2;
   if (turn == 0 || reach == 0) return sharp;
 
   const float signedRadius = reach / std::tan(turn / 2);
   const Vec2 left = anchor.Position - in * (reach / tessory::Length(in));
-  return {left, anchor.Position + out * (reach / tessory::Length(out)), left + Utils::NormalL(in) * signedRadius,
-          std::abs(signedRadius), Degrees(turn)};
+  return {left, anchor.Position + out * (reach / tessory::Length(out)),
+          left + Utils::NormalL(in) * signedRadius, std::abs(signedRadius), Degrees(turn)};
 }
 
 float Line::SegmentLength(size_t index) const {
@@ -57,7 +59,8 @@ Line::Place Line::At(float fraction) const {
   const Vec2 straight = to.LeftTangent - from.RightTangent;
   const float run = tessory::Length(straight);
   if (left > run && to.Length() > 0) return to.At((left - run) / to.Length());
-  return {from.RightTangent + straight * (run > 0 ? Clamp01(left / run) : 0), Utils::NormalL(straight)};
+  return {from.RightTangent + straight * (run > 0 ? Clamp01(left / run) : 0),
+          Utils::NormalL(straight)};
 }
 
 }  // namespace tessory

@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/time.h"
+#include "foundation/dev/cheat_manager.h"
 #include "foundation/ui/restore_panel.h"
 #include "platform/log.h"
 #include "platform/settings.h"
@@ -138,7 +139,7 @@ void AdsManager::Init() {
 }
 
 void AdsManager::Update() {
-  if (!audioPaused_) AdsLimiter::I().OnUpdate(Time::Delta());
+  if (!audioPaused_) AdsLimiter::I().OnUpdate(Time::Delta() * CheatManager::Flags().timeFactor);
 }
 
 void AdsManager::OnApplicationPause(bool paused) {
