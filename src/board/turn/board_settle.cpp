@@ -1,0 +1,137 @@
+#include "board/block.h"
+#include "board/board.h"
+#include "board/dynamic_grid.h"
+#include "board/effects/board_effects.h"
+#include "board/effects/reward_flights.h"
+#include "board/rules/difficulty.h"
+#include "board/rules/gravity.h"
+#include "board/turn/board_drag.h"
+#include "board/turn/board_turn.h"
+#include "board/turn/milestones.h"
+#include "foundation/constant.h"
+#include "foundation/record/game_data.h"
+#include "rewards/goals/daily_goals.h"
+#include "session/game_manager.h"
+
+namespace tessory {
+namespace {
+
+constexpr float kWaitForGoalBlock = 0.5f;
+constexpr float kWaitAfterMerge = 0.22f;
+constexpr float kWaitForEffects = 0.01f;
+constexpr float kDelayPerPass = 0.04f;
+// Higher blocks take longer over a row, so a column closes up from the bottom.
+constexpr float kExtraTimeStep = 0.008f;
+
+float FallTime(int sourceRow) {
+  return Constant::ONE_ROW_MOVE_TIME +
+         static_cast<float>(kBottomRow - 2 * sourceRow) * kExtraTimeStep;
+}
+
+}  // namespace
+
+void BoardTurn::CheckCollapse(float delay) {
+  board_.isPlayingAnim = true;
+  if (!settling_.IsRunning()) settling_ = StartRoutine(Settle(delay));
+}
+
+Routine BoardTurn::Settle(float delay) {
+  // A dropped piece has its cells at once, but nothing may move or merge with it before it arrives.
+  const auto hasLanded = [this] { return !board_.drag().IsLanding(); };
+  for (bool isSettled = false; !isSettled;) {
+    co_await RealSeconds(delay + (isDelayAfterGoalBlock ? kWaitForGoalBlock : 0));
+    co_await Until(hasLanded);
+    if (const float seconds = StartFalls(); seconds > 0) co_await Seconds(seconds);
+    co_await Until(hasLanded);
+    if (CheckAnyBlockCanMerge()) {
+      delay = kWaitAfterMerge;
+      continue;
+    }
+    co_await RealSeconds(kWaitForEffects);
+    co_await Until(hasLanded);
+    isSettled = IsSettled(board_.CurrentLayout());
+    delay = 0;
+  }
+  settling_ = {};
+  CallBackAfterEndCheckBoard();
+}
+
+float BoardTurn::StartFalls() {
+  Layout layout = board_.CurrentLayout();
+  float passes = 0;
+  for (; IsNeedToShift(layout); ++passes) {
+    for (const Fall& fall : RunFallPass(layout)) {
+      for (Cell from : fall.cells) {
+        Block& block = *board_.BlockAt(from);
+        board_.Take(block);
+        board_.Put(block, from + kDown);
+        block.MoveTo(from + kDown, FallTime(fall.sourceRow)).Delay(passes * kDelayPerPass);
+      }
+    }
+  }
+  return passes * Constant::ONE_ROW_MOVE_TIME;
+}
+
+bool BoardTurn::CheckAnyBlockCanMerge() {
+  const Layout layout = board_.CurrentLayout();
+  const std::vector<Cell> cells = FindAllBlockCanMerge(layout);
+  for (Cell cell : cells) {
+    if (layout.IsHeld(cell + kDown)) board_.drag().PutDraggingBlockOnBoard();
+    // The block below may just have merged downwards itself.
+    if (!board_.BlockAt(cell + kDown)) continue;
+    Block& block = *board_.BlockAt(cell);
+    StartRoutine(SlideInto(block, MergeNeighbors(block, cell + kDown)));
+  }
+  board_.UpdateLowestNumber();
+  return !cells.empty();
+}
+
+Routine BoardTurn::SlideInto(Handle<Block> block, Handle<Block> blockWillDestroy) {
+  block->isMerging = true;
+  block->StopMoving();
+  co_await block->MoveTo(block->Position(), Constant::ONE_ROW_MOVE_TIME);
+  block->isMerging = false;
+  PlayMergeAnimation(*block, *blockWillDestroy);
+}
+
+Block& BoardTurn::MergeNeighbors(Block& block, Cell target) {
+  Block& other = *board_.BlockAt(target);
+  board_.Take(block);
+  board_.Put(block, target);
+  block.DisconnectWithConnectedBlock();
+  other.DisconnectWithConnectedBlock();
+  block.OnStartAnimMerge();
+
+  listMergedBlock_.push_back(block.Value());
+  block.AddValue(/*updateUI=*/false);
+  GameManager& game = GameManager::I();
+  game.AddScore(block.Value());
+  if (block.IsGoal()) {
+    game.AddNumBlockMax();
+    isDelayAfterGoalBlock |= !IsGoalBlockPraised(game.numBlockMax, GameData::IsEndless());
+    block.goalNumber = game.numBlockMax;
+  }
+  Milestones::OnValueMade(board_, block.Value());
+  return other;
+}
+
+void BoardTurn::PlayMergeAnimation(Block& block, Block& blockWillDestroy) {
+  block.UpdateBlock();
+  block.DoAnimMerge();
+  if (block.IsGoal()) Milestones::SendGoalBlockAway(board_, block);
+  Milestones::ReportHighestNumber(board_);
+  if (GameData::IsFinishTutorial()) DailyGoals::I().AddProgress(GoalType::MERGE_BLOCK, 1);
+
+  BoardEffects& effects = board_.effects();
+  effects.PlaySoundMerge(/*isFirstOfTurn=*/listMergedBlock_.size() == 1);
+  effects.SpawnEffect(DynamicGrid::CellCenter(block.Position()), block.Value());
+  if (block.IsHighlighting() || blockWillDestroy.IsHighlighting()) {
+    board_.ResetHintTime();
+    board_.HighLightBlock(-1);
+    block.SetHighlighting(false);
+  }
+  effects.rewards().PayOut(blockWillDestroy, block);
+  blockWillDestroy.Despawn();
+}
+
+}  // namespace tessory
