@@ -1,6 +1,3 @@
-#pragma GCC diagnostic ignored "-Wunused-parameter"
-#pragma GCC diagnostic ignored "-Wunused-variable"
-#pragma GCC diagnostic ignored "-Wunused-function"
 #include "session/game_manager.h"
 
 #include "board/board.h"
@@ -12,9 +9,7 @@
 #include "foundation/record/save_game_manager.h"
 #include "foundation/util/utilities.h"
 #include "platform/log.h"
-#ifdef HAS_WHEEL
 #include "rewards/free_coin/button_countdown.h"
-#endif
 #include "screens/state_manager.h"
 #include "services/ads/ads_limiter.h"
 #include "services/ads/ads_manager.h"
@@ -96,9 +91,9 @@ void GameManager::UpdateMe() {
 void GameManager::SetState(State state) {
   if (state == state_) return;
   Log::Info("SetState to {}", NameOf(state));
-#ifdef HAS_WHEEL
-  ButtonCountdown::I().runUpdate = state == State::FreeCoin || state == State::Playing;
-#endif
+  if (ButtonCountdown* freeCoins = ButtonCountdown::Find()) {
+    freeCoins->runUpdate = state == State::FreeCoin || state == State::Playing;
+  }
   previousState = std::exchange(state_, state);
   ShadeBackgroundFor(state);
 }

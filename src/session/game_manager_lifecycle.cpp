@@ -5,9 +5,7 @@
 #include "foundation/record/game_data.h"
 #include "foundation/ui/restore_panel.h"
 #include "foundation/util/utilities.h"
-#ifdef HAS_WHEEL
 #include "rewards/free_coin/free_coin.h"
-#endif
 #include "screens/state_manager.h"
 #include "services/ads/ads_manager.h"
 #include "services/ads/session_flag.h"
@@ -71,9 +69,7 @@ bool GameManager::CheckToGoHome() {
       !Contains(Constant::STATE_CAN_GO_HOME, state_)) {
     return false;
   }
-#ifdef HAS_WHEEL
-  if (FreeCoin::I().IsShowing()) return false;
-#endif
+  if (const FreeCoin* popup = FreeCoin::Find(); popup && popup->IsShowing()) return false;
   GameEventLog::TrackAutoGoHome();
   StateManager::I().LoadNextStateInstant("Home");
   if (CurrentScreen() == "Home") ForgetInterruptedPlay();

@@ -1,22 +1,15 @@
-#pragma GCC diagnostic ignored "-Wunused-parameter"
-#pragma GCC diagnostic ignored "-Wunused-variable"
-#pragma GCC diagnostic ignored "-Wunused-function"
 #include "session/game_screen/countdown_buttons.h"
 
-#ifdef HAS_WHEEL
 #include "rewards/free_coin/button_countdown.h"
 #include "rewards/wheel/button_count_down_spin_wheel.h"
-#endif
 
 namespace tessory::CountdownButtons {
 namespace {
 
 template <class Call>
 void ForBoth(const Call& call) {
-#ifdef HAS_WHEEL
   if (auto* freeCoin = ButtonCountdown::Find()) call(*freeCoin);
   if (auto* spin = ButtonCountDownSpinWheel::Find()) call(*spin);
-#endif
 }
 
 }  // namespace

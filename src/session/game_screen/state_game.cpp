@@ -5,9 +5,7 @@
 #include "foundation/constant.h"
 #include "foundation/core/event_dispatcher.h"
 #include "foundation/record/game_data.h"
-#ifdef HAS_GOALS
 #include "rewards/goals/in_game_notification.h"
-#endif
 #include "services/analytics/game_event_log.h"
 #include "session/boosters/booster_item.h"
 #include "session/game_manager.h"
@@ -147,10 +145,7 @@ void StateGame::UpdateBoosterLocks() {
 }
 
 void StateGame::ShowPendingGoal() {
-#ifdef HAS_GOALS
-  InGameNotification* banners = InGameNotification::Find();
-  if (banners && banners->willShowNotification) banners->ShowNotificationItem(false);
-#endif
+  if (InGameNotification::IsPending()) InGameNotification::I().ShowNotificationItem(false);
 }
 
 }  // namespace tessory

@@ -1,6 +1,3 @@
-#pragma GCC diagnostic ignored "-Wunused-parameter"
-#pragma GCC diagnostic ignored "-Wunused-variable"
-#pragma GCC diagnostic ignored "-Wunused-function"
 // The booster buttons' states, and the start of a booster: payment, flight and hand-over.
 #include "art/icons.h"
 #include "board/board.h"
@@ -10,9 +7,7 @@
 #include "foundation/record/game_data.h"
 #include "foundation/record/game_progress_snapshot.h"
 #include "foundation/sorting_layers.h"
-#ifdef HAS_GOALS
 #include "rewards/goals/daily_goals.h"
-#endif
 #include "rewards/presentation/effect_use_coin.h"
 #include "session/boosters/booster_item.h"
 #include "session/boosters/booster_overlay.h"
@@ -48,9 +43,7 @@ void StateGame::OnBoosterClicked(BoosterType type) {
   const bool isClock = type == BoosterType::FreezeTime;
   GameManager::I().usingBooster = type;
   if (isClock) PrepareRefill();
-#ifdef HAS_GOALS
-  DailyGoals::I().AddProgress(GoalType::USE_BOOSTER, 1);
-#endif
+  if (DailyGoals* goals = DailyGoals::Find()) goals->AddProgress(GoalType::USE_BOOSTER, 1);
 
   const ScreenPoint target = isClock ? OnScreen(view_->dial.imageClock)
                                      : OnScreen(view_->boosterOverlay.overlay->RtIcon());

@@ -5,9 +5,6 @@
 #include "foundation/constant.h"
 #include "foundation/core/event_dispatcher.h"
 #include "foundation/record/game_data.h"
-#ifdef HAS_WHEEL
-#include "rewards/wheel/state_spinwheel.h"
-#endif
 #include "screens/home/state_home.h"
 #include "screens/state_manager.h"
 #include "services/analytics/game_event_log.h"
@@ -174,9 +171,6 @@ void StateGame::ShowTapToContinueInTutorial() {
 
 void StateGame::HandOverFromTutorial() {
   if (!std::exchange(didSkipTutorial_, false) && RecordCompletion()) {
-#ifdef HAS_WHEEL
-    if (StateSpinwheel* wheel = StateSpinwheel::Find()) wheel->StopWarpText();
-#endif
     if (!GameData::AnyHighScore()) {
       GameData::Flags().willPushNewRowAfterFirstTutorial = true;
       PostEvent(EventID::OnStateChanged, State::Playing);
