@@ -1,5 +1,6 @@
 #include "app/cheat_panel.h"
 #include "app/scenes.h"
+#include "board/board.h"
 #include "cosmetics/looks/looks.h"
 #include "cosmetics/statistics/statistics.h"
 #include "foundation/audio/background_music_manager.h"
@@ -21,6 +22,7 @@ void BuildMainScene(Node& scene) {
   AddLooks(scene);
 
   // The game.
+  AddBoard(scene);
 
   // The screens around it.
   AddCanvasFakeBackground(scene);
