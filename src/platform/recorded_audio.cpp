@@ -8,6 +8,11 @@ std::vector<std::string> RecordedAudio::TakePlayed() {
   return played;
 }
 
+void RecordedAudio::Forget() {
+  streams_.clear();
+  taken_ = 0;
+}
+
 void RecordedAudio::CreatePool(int) { names_.clear(); }
 
 SoundId RecordedAudio::Load(std::string_view path) {

@@ -22,6 +22,8 @@ class RecordedAudio final : public Audio {
   // The names played since the last call.
   std::vector<std::string> TakePlayed();
 
+  void Forget();
+
   void CreatePool(int maxStreams) override;
   SoundId Load(std::string_view path) override;
   StreamId Play(SoundId sound, int priority = 1) override;

@@ -9,4 +9,10 @@ VirtualMachine::VirtualMachine(const VirtualMachineOptions& options)
       prefs(files.DataPath(kPreferencesFile)),
       clock(options.now) {}
 
+void VirtualMachine::Forget() {
+  audio.Forget();
+  system.links.clear();
+  system.haptics.clear();
+}
+
 }  // namespace tessory::platform

@@ -26,6 +26,9 @@ class VirtualMachine {
  public:
   explicit VirtualMachine(const VirtualMachineOptions& options = {});
 
+  // Drops the record of sounds, links and haptics, for a run of many hours.
+  void Forget();
+
   Machine AsMachine() { return {clock, prefs, files, settings, audio, system, http}; }
 
  private:
