@@ -10,6 +10,8 @@
 #include "screens/canvas_fake_background.h"
 #include "screens/panel_loading.h"
 #include "screens/state_manager.h"
+#include "session/boosters/booster_screens.h"
+#include "session/game_manager.h"
 
 namespace tessory {
 namespace {
@@ -23,6 +25,8 @@ void BuildMainScene(Node& scene) {
 
   // The game.
   AddBoard(scene);
+  AddSession(scene);
+  AddBoosterScreens(scene);
 
   // The screens around it.
   AddCanvasFakeBackground(scene);
