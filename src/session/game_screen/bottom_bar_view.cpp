@@ -27,7 +27,7 @@ Node& AddPlace(Node& bar, std::string name, Vec2 position) {
 BottomBarView BuildBottomBar(Node& panel) {
   const BottomBarLayout layout(MainCamera().ScreenPixels());
   const Vec2 shownSize = kBoosterSize * layout.BoosterScale();
-  Node& bar = kit::AddBox(panel, "BottomBar", {{0, kLineY - SpareHeight(panel) * 0.25f}});
+  Node& bar = kit::AddBox(panel, "BottomBar", {{0, kLineY - SpareHeight(panel) * 0.32f}});
   auto& shine = bar.Add<ShinyEffectLoop>();
   BottomBarView view;
 

@@ -105,7 +105,7 @@ void StateGame::OnEnter(bool isAnim) {
   const GameManager& session = GameManager::I();
   canPlaySound = session.state() != State::Compliment && GameData::FirstTimeCompleteTutorial() &&
                  session.previousState != State::Shop;
-  ShowPendingGoal();
+  InGameNotification::ShowIfPending();
   GameState::OnEnter(isAnim);
 
   CanvasGroup& promotion = *view_->canvasGroupNewGameGif;
@@ -142,10 +142,6 @@ void StateGame::UpdateBoosterLocks() {
     booster->ImgLock().SetSprite(locks[theme]);
     booster->ImgLock().SetAlpha(theme == 0 ? 0.9f : 1);
   }
-}
-
-void StateGame::ShowPendingGoal() {
-  if (InGameNotification::IsPending()) InGameNotification::I().ShowNotificationItem(false);
 }
 
 }  // namespace tessory

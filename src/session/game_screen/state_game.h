@@ -162,7 +162,6 @@ class StateGame final : public Screen<StateGame> {
  private:
   void BindButtons();
   void UpdateBoosterLocks();
-  static void ShowPendingGoal();
 
   Routine IncreaseScore(int64_t score);
   void UpdateScoreText(int64_t value, bool isFinishIncrease);

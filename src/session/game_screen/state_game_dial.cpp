@@ -2,6 +2,7 @@
 #include "foundation/audio/audio_manager.h"
 #include "foundation/constant.h"
 #include "foundation/core/g_pool_manager.h"
+#include "rewards/goals/in_game_notification.h"
 #include "session/game_manager.h"
 #include "session/game_screen/game_view.h"
 #include "session/game_screen/state_game.h"
@@ -78,7 +79,7 @@ void StateGame::FinishRefill() {
 
   GameManager& session = GameManager::I();
   if (session.IsUsingClock() && !session.isPausing) session.isUsingBooster = true;
-  ShowPendingGoal();
+  InGameNotification::ShowIfPending();
 }
 
 Routine StateGame::DemonstrateProgressbar(Action callback) {

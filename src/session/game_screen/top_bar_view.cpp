@@ -2,6 +2,7 @@
 #include "art/fx.h"
 #include "art/game.h"
 #include "art/icons.h"
+#include "board/dynamic_grid.h"
 #include "engine/kit/sparkles.h"
 #include "engine/tween/animator.h"
 #include "foundation/core/g_pool_manager.h"
@@ -16,9 +17,12 @@ namespace {
 constexpr float kUpperRowY = 898;
 constexpr float kLowerRowY = 796;
 constexpr float kColumnX = 335;
-constexpr float kDialY = 762;
+// Above the middle of the board, which sits a little lower on narrow screens.
+constexpr float kDialHeight = 650;
+constexpr float kCellSize = kHudLayout.y / (2 * Camera::kHalfHeight);
 // In menu units.
 constexpr Vec2 kPillSize{174, 42};
+constexpr float kPillFontSize = 27;
 constexpr float kDialSize = 80;
 
 Node& AddRect(Node& parent, std::string name, Vec2 at) {
@@ -41,12 +45,14 @@ void BuildRecords(Node& rect, TopBarView& view) {
   Node& cup = best.icon->node();
   kit::AddIcon(cup, art::fx::sparkle, {-16, 4}, 20).node().Add<LightEffect>().loopTime = 4;
   view.txtBestScore = best.text;
+  view.txtBestScore->SetFontSize(kPillFontSize);
   view.txtBestScore->SetColor(kit::kGold);
   view.anim = cup.Add<Animator>();
   view.anim->Define("bestscore", [cup = Handle<Node>(cup)] { return Cheer(cup); });
 
   const kit::Counter goals = kit::AddCounter(space, {}, {{0, -rowOffset}, kPillSize});
   view.txtNumBlock20 = goals.text;
+  goals.text->node().SetSize({goals.text->node().Size().x, kPillFontSize * 1.2f});
   view.zBlockUI = goals.icon->node();
   view.uiBlockMax = AddUIBlock(view.zBlockUI->AddChild("Small").SetLocalScale(0.86f), {0, 0}, 55);
   view.imgCrown = kit::AddIcon(*view.zBlockUI, art::icons::crown, {-17, 21}, 26);
@@ -57,6 +63,7 @@ void BuildCoins(Node& rect, TopBarView& view) {
   view.canvasCoin = rect.Add<Canvas>(sorting::kRaisedCoinPanel);
   view.canvasCoin->overrideSorting = false;
   view.coins = kit::AddCounter(AddMenuSpace(rect), art::icons::coin, {.size = kPillSize}, true);
+  view.coins.text->SetFontSize(kPillFontSize);
   view.coinTextX = view.coins.text->node().LocalPosition().x;
 }
 
@@ -74,7 +81,7 @@ void BuildBurst(Node& node) {
 TopBarView BuildTopBar(Node& panel) {
   // On a tall screen the rows move up and the score grows into the room.
   const float spare = SpareHeight(panel);
-  Node& bar = kit::AddBox(panel, "TopBar", {{0, spare * 0.3f}});
+  Node& bar = kit::AddBox(panel, "TopBar", {{0, spare * 0.2f}});
   TopBarView view;
   view.raised = bar.AddChild("Raised").Add<Canvas>(sorting::kScreen + 50);
   view.raised->overrideSorting = false;
@@ -94,7 +101,8 @@ TopBarView BuildTopBar(Node& panel) {
 }
 
 DialView BuildDial(Node& panel) {
-  DialView view{.group = kit::AddGroup(panel, "Dial", {{0, kDialY}, {1, 1}})};
+  const float y = kDialHeight + DynamicGrid::OffsetPosition() * kCellSize;
+  DialView view{.group = kit::AddGroup(panel, "Dial", {{0, y}, {1, 1}})};
   view.group->alpha = 0;
   Node& space = AddMenuSpace(view.group->node());
   const auto addPart = [&](Sprite sprite) -> Image& {
