@@ -16,7 +16,6 @@ class Compliment final : public Screen<Compliment> {
   explicit Compliment(const ComplimentView& view);
   ~Compliment() override;
 
-  void Awake() override;
   void OnEnter(bool isAnim) override;
   void UpdateTheme() override;
   void OnButtonNextClicked();

@@ -15,7 +15,6 @@ class StateGetReward final : public Screen<StateGetReward> {
   explicit StateGetReward(const GetRewardView& view);
   ~StateGetReward() override;
 
-  void Start() override;
   void OnEnter(bool isAnim) override;
   void OnExit(bool isAnim) override;
   void OnClaimClicked();
@@ -29,7 +28,7 @@ class StateGetReward final : public Screen<StateGetReward> {
   int NeedleMultiplier() const;
   void ShowAmount(int amount);
   void PayBonus();
-  void Pay(int amount, int flyingCoins, float delay);
+  void Pay(int amount, int flyingCoins, bool isBonus);
   void FadeOffer(float delay);
   Routine Route();
   void Return();

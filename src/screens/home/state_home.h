@@ -26,6 +26,8 @@ class StateHome final : public Screen<StateHome> {
   void OnExit(bool isAnim) override;
   void OnKeyBack() override;
   void OnApplicationFocus(bool hasFocus) override;
+  // The best Classic number has reached the goal.
+  static bool IsEndlessOpen();
   void SetTextCoin(int coins);
   void SetCollection(bool isAlphabet);
   // The animations that draw the eye to a button rest while Home is covered.
@@ -52,7 +54,8 @@ class StateHome final : public Screen<StateHome> {
  private:
   void PlayAnimIn() override;
   void PlayAnimOut() override;
-  void InstantEnter() override { ShowAtOnce(); }
+  void InstantEnter() override;
+  Tween Slide(float y, Ease ease);
   void BindButtons();
   void UpdateUIButtonEndLess();
 
@@ -67,8 +70,7 @@ class StateHome final : public Screen<StateHome> {
   void ConnectDailyGoals();
   void ConnectPackages();
   void SetCovered(bool covered);
-  void CheckToShowPopup();
-  bool IsWheelOrGoalsUp() const;
+  Routine CheckToShowPopup();
   void UpdateButtonSpinWheel();
   void UpdateButtonPackages();
 

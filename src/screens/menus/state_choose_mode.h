@@ -15,7 +15,6 @@ class StateChooseMode final : public Screen<StateChooseMode> {
   explicit StateChooseMode(const ChooseModeView& view);
   ~StateChooseMode() override;
 
-  void Awake() override;
   void OnEnter(bool isAnim) override;
   void OnExit(bool isAnim) override;
   void ChooseModeClassic() { Choose(Mode::Classic); }

@@ -16,12 +16,11 @@ class StatePause final : public Screen<StatePause> {
   explicit StatePause(const PauseView& view);
   ~StatePause() override;
 
-  void Awake() override;
   void OnEnter(bool isAnim) override;
   void OnExit(bool isAnim) override;
   // Makes the coming exit silent, and hides the screen at its end. It does not start the exit.
   void OnExit();
-  void OnKeyBack() override { OnHomeClicked(); }
+  void OnKeyBack() override;
   void UpdateTheme() override;
 
   void OnResumeClicked();
@@ -43,7 +42,8 @@ class StatePause final : public Screen<StatePause> {
   // `afterOut` runs once the panel has slid away.
   void LeaveFor(std::string_view screen, Action afterOut = {});
   void ReplayFromStart();
-  void OpenStartFrom();
+  // Offers an interstitial, and leaves silently whatever comes of it.
+  void LeaveAfterAd(std::string placement, Action leave);
   void SwitchLook(Mode mode, int topValue);
 
   std::unique_ptr<const PauseView> view_;

@@ -1,0 +1,210 @@
+// The panels that open over Home: their buttons, their red dots and their hooks.
+#include "cosmetics/packages/packages.h"
+#include "cosmetics/packages/page_view_collection_mgr.h"
+#include "engine/core/random.h"
+#include "foundation/audio/background_music_manager.h"
+#include "foundation/core/event_dispatcher.h"
+#include "foundation/record/game_data.h"
+#include "foundation/record/save_game_manager.h"
+#include "foundation/record/time_from_event_helper.h"
+#ifdef HAS_BONUS
+#include "rewards/bonus/pop_up_daily_bonus.h"
+#endif
+#ifdef HAS_FREECOIN
+#include "rewards/free_coin/free_coin.h"
+#endif
+#ifdef HAS_GOALS
+#include "rewards/goals/daily_goals.h"
+#endif
+#ifdef HAS_WHEEL
+#include "rewards/wheel/spinwheel_time_verify.h"
+#include "rewards/wheel/state_spinwheel.h"
+#endif
+#include "screens/ad_offers.h"
+#include "screens/canvas_fake_background.h"
+#include "screens/home/home_view.h"
+#include "screens/home/state_home.h"
+#ifdef HAS_SHOP
+#include "screens/shop/state_shop.h"
+#endif
+#include "screens/state_manager.h"
+#include "services/ads/ads_manager.h"
+#include "services/analytics/game_event_log.h"
+#include "session/game_manager.h"
+#include "session/game_screen/state_game.h"
+
+namespace tessory {
+namespace {
+
+[[maybe_unused]] constexpr std::string_view kAutoShowDailyGoals = "KeyAutoShowDailyGoals";
+[[maybe_unused]] constexpr float kWheelPopupChance = 0.5f;
+
+bool IsAtHome() { return GameManager::I().state() == State::Home; }
+
+#ifdef HAS_WHEEL
+bool IsWheelWaitOver() { return SpinwheelTimeVerify::TimeToNextSpin() <= 0; }
+
+bool IsWheelReady() { return IsWheelWaitOver() || SpinwheelTimeVerify::CanSpinFREE(); }
+#endif
+
+[[maybe_unused]] void OfferTrackedVideo(std::string_view button, std::string placement, Action onWatched) {
+  if (AdsManager::I().IsRewardAvailable()) GameEventLog::TrackWatchRV(button);
+  OfferVideo(std::move(placement), std::move(onWatched));
+}
+
+}  // namespace
+
+void StateHome::SetCovered(bool covered) {
+  canvas().SetEnabled(!covered);
+  CanvasFakeBackground::I().SetActiveCanvas(covered);
+  covered ? CheckPauseAnimation() : CheckResumeAllAnimation();
+  SetTextCoin(GameData::GetCoin());
+}
+
+// At most one opens, and only on the way back from a game.
+Routine StateHome::CheckToShowPopup() {
+  if (!std::exchange(GameData::Flags().willCheckDailyBonus, false)) co_return;
+  // The switch to Home ends in this frame or the next, and would refuse the wheel until then.
+  co_await Until([] { return !StateManager::I().IsBusy(); });
+  if (StateManager::I().CheckDailyBonus(false)) co_return;
+#ifdef HAS_GOALS
+  if (DailyGoals::I().AnyCompleted() ||
+      TimeFromEventHelper::MeetConditionToExecuteNextEvent(kAutoShowDailyGoals)) {
+    OnButtonDailyGoalClicked();
+    co_return;
+  }
+#endif
+#ifdef HAS_WHEEL
+  if (IsWheelWaitOver() && Rng().Value() < kWheelPopupChance) OnButtonSpinWheelClicked();
+#endif
+}
+
+void StateHome::OnApplicationFocus(bool hasFocus) {
+  if (!hasFocus) return;
+#ifdef HAS_GOALS
+  DailyGoals::I().UpdateDailyGoals();
+#endif
+  // Every panel over Home hides its canvas.
+  if (!IsAtHome() || !canvas().IsEnabled() || StateManager::I().AnyShowingPopup()) return;
+  StateManager::I().CheckDailyBonus(false);
+}
+
+void StateHome::ConnectDailyBonus() {
+#ifdef HAS_BONUS
+  PopUpDailyBonus& bonus = PopUpDailyBonus::I();
+  bonus.onShowPanel.Connect(*this, [this] { SetCovered(true); });
+  bonus.onClosePanel.Connect(*this, [this] { SetCovered(false); });
+  bonus.onCheckVideoReward = [] { return AdsManager::I().IsRewardAvailable(); };
+  bonus.onButtonClaimBonusClickDelegate.Connect(*this, [] {
+    OfferTrackedVideo("rv_btn_dailyr_x2", "Home_DalyBonus",
+                      [] { PopUpDailyBonus::I().OnClaimBonus(); });
+  });
+#endif
+}
+
+void StateHome::ConnectDailyGoals() {
+#ifdef HAS_GOALS
+  DailyGoals& goals = DailyGoals::I();
+  goals.onShowPanel.Connect(*this, [this] { SetCovered(true); });
+  goals.onClosePanel.Connect(*this, [this] { SetCovered(false); });
+  goals.onUpdateTimer.Connect(*this, [this] {
+    if (IsAtHome()) view_->dailyGoal->SetActiveRedDot(DailyGoals::I().AnyCompleted());
+  });
+  goals.onGotoPlay.Connect(*this, [this](Mode mode) { GoToMode(mode); });
+  goals.onGotoSpinWheel.Connect(*this, [this] { OnButtonSpinWheelClicked(); });
+  goals.OnGotoShop.Connect(*this, [this] { OnButtonShopClicked(); });
+  goals.OnGotoPackage.Connect(*this, [this] { OnButtonPackagesClicked(); });
+  goals.onWatchVideo.Connect(*this, [] {
+    OfferTrackedVideo("rv_btn_dailyg", "daily_goal", [] { DailyGoals::I().updateUI = true; });
+  });
+#endif
+}
+
+void StateHome::OnButtonDailyGoalClicked() {
+  TimeFromEventHelper::OnEventExecute(kAutoShowDailyGoals);
+#ifdef HAS_GOALS
+  DailyGoals::I().ShowPanel(false);
+#endif
+}
+
+void StateHome::ConnectSpinWheel() {
+#ifdef HAS_WHEEL
+  StateSpinwheel& wheel = StateSpinwheel::I();
+  wheel.onUpdateTimer.Connect(*this, [this] { UpdateButtonSpinWheel(); });
+  wheel.onShowPanel.Connect(*this, [this] {
+    SetCovered(true);
+    BackgroundMusicManager::FadeOut();
+  });
+  // The wheel also opens from a game.
+  wheel.onClosePanel.Connect(*this, [this] {
+    CanvasFakeBackground::I().SetActiveCanvas(false);
+    if (IsAtHome()) {
+      SetCovered(false);
+      BackgroundMusicManager::FadeIn();
+    }
+    SetTextCoin(GameData::GetCoin());
+    PostEvent(EventID::OnCoinValueChanged, GameData::GetCoin());
+    StateGame::I().UpdateBoosterUI();
+  });
+#endif
+}
+
+void StateHome::UpdateButtonSpinWheel() {
+#ifdef HAS_WHEEL
+  const bool ready = IsWheelReady();
+  view_->spinWheel->CallAttention(ready, "spin");
+  view_->spinTimer->node().Parent()->SetActive(!ready);
+  if (ready) return;
+  view_->spinTimer->SetText(Utility::TimeFormat(SpinwheelTimeVerify::TimeToNextSpin()));
+#endif
+}
+
+void StateHome::OnButtonSpinWheelClicked() {
+#ifdef HAS_WHEEL
+  StateSpinwheel& wheel = StateSpinwheel::I();
+  if (wheel.IsPanelMoving || !IsWheelReady()) return;
+  wheel.open_location = "home";
+  StateManager::I().LoadNextState("SpinWheel");
+#endif
+}
+
+void StateHome::ConnectPackages() {
+  Packages* packages = Packages::Find();
+  if (!packages) return;
+  packages->onShowPanel.Connect(*this, [this] { CheckPauseAnimation(); });
+  packages->onClosePanel.Connect(*this, [this] { CheckResumeAllAnimation(); });
+  PageViewCollectionMgr::I().EventOnChangeCollection.Connect(
+      *this, [this](bool isAlphabet) { SetCollection(isAlphabet); });
+}
+
+void StateHome::UpdateButtonPackages() {
+  const Packages* packages = Packages::Find();
+  view_->packages->CallAttention(
+      !GameData::DidOpenPackages() || (packages && packages->AnyThingToBuy()), "packages");
+}
+
+void StateHome::OnButtonPackagesClicked() {
+  canvas().SetEnabled(false);
+  PostEvent(EventID::OnStateChanged, State::Packages);
+  Packages::I().openFrom = "Home";
+  StateManager::I().LoadNextState("Package");
+}
+
+void StateHome::OnButtonShopClicked() {
+  willDisableCanvas = true;
+  PostEvent(EventID::OnStateChanged, State::Shop);
+#ifdef HAS_SHOP
+  StateShop::I().location = "home";
+#endif
+  StateManager::I().LoadNextState("Shop");
+}
+
+void StateHome::OnButtonFreeCoinClicked() {
+#ifdef HAS_FREECOIN
+  SetCovered(true);
+  FreeCoin::I().callback = [this] { SetCovered(false); };
+  FreeCoin::I().ShowPanel(false, "Home", true);
+#endif
+}
+
+}  // namespace tessory
