@@ -9,9 +9,7 @@
 #include "foundation/core/event_dispatcher.h"
 #include "foundation/effects/item_effect_manager.h"
 #include "foundation/record/game_data.h"
-#ifdef HAS_GOALS
 #include "rewards/goals/in_game_notification.h"
-#endif
 #include "screens/ad_offers.h"
 #include "screens/compliment/compliment.h"
 #include "screens/compliment/get_reward_view.h"
@@ -54,15 +52,13 @@ void ChooseRoute() {
     GameData::UnlockEndlessMode();
     flags.willShowPopupNoti = true;
   }
-#ifdef HAS_GOALS
   // A waiting goal banner follows the message.
-  if (flags.willShowPopupNoti &&
-      std::exchange(InGameNotification::I().willShowNotification, false)) {
+  if (flags.willShowPopupNoti && InGameNotification::IsPending()) {
+    InGameNotification::I().CancelShowNoti();
     PopUpNoti::I().callbackAfterClosePopUpNoti = [] {
       InGameNotification::I().ShowNotificationItem(true);
     };
   }
-#endif
 }
 
 Action TakeContinuation() { return std::exchange(Compliment::I().callbackAfterCompliment, {}); }

@@ -13,9 +13,7 @@
 #include "foundation/util/utilities.h"
 #include "platform/machine.h"
 #include "platform/system.h"
-#ifdef HAS_WHEEL
 #include "rewards/wheel/state_spinwheel.h"
-#endif
 #include "screens/home/home_view.h"
 #include "screens/rating_cotroller.h"
 #include "screens/state_manager.h"
@@ -101,9 +99,8 @@ void StateHome::OnEnter(bool isAnim) {
   Board::I().DeSpawnBoard();
   UpdateButtonPackages();
   Constant::Live().REWARD_COIN = FirebaseRemoteConfigMgr::Values().freeCoinReward;
-#ifdef HAS_WHEEL
+  if (StateSpinwheel::Find())  // TEMP
   StateSpinwheel::I().canUpdate = true;
-#endif
   PostEvent(EventID::OnStateChanged, State::Home);
   BackgroundMusicManager::FadeIn();
   canPlaySound = !std::exchange(isFirstTimeOpen_, false);
@@ -122,9 +119,8 @@ void StateHome::OnEnter(bool isAnim) {
 
 void StateHome::OnExit(bool isAnim) {
   canPlaySound = false;
-#ifdef HAS_WHEEL
+  if (StateSpinwheel::Find())  // TEMP
   if (GameManager::I().state() != State::Compliment) StateSpinwheel::I().canUpdate = false;
-#endif
   GameState::OnExit(isAnim);
 }
 

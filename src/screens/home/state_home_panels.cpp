@@ -7,26 +7,16 @@
 #include "foundation/record/game_data.h"
 #include "foundation/record/save_game_manager.h"
 #include "foundation/record/time_from_event_helper.h"
-#ifdef HAS_BONUS
 #include "rewards/bonus/pop_up_daily_bonus.h"
-#endif
-#ifdef HAS_FREECOIN
 #include "rewards/free_coin/free_coin.h"
-#endif
-#ifdef HAS_GOALS
 #include "rewards/goals/daily_goals.h"
-#endif
-#ifdef HAS_WHEEL
 #include "rewards/wheel/spinwheel_time_verify.h"
 #include "rewards/wheel/state_spinwheel.h"
-#endif
 #include "screens/ad_offers.h"
 #include "screens/canvas_fake_background.h"
 #include "screens/home/home_view.h"
 #include "screens/home/state_home.h"
-#ifdef HAS_SHOP
 #include "screens/shop/state_shop.h"
-#endif
 #include "screens/state_manager.h"
 #include "services/ads/ads_manager.h"
 #include "services/analytics/game_event_log.h"
@@ -36,18 +26,15 @@
 namespace tessory {
 namespace {
 
-[[maybe_unused]] constexpr std::string_view kAutoShowDailyGoals = "KeyAutoShowDailyGoals";
-[[maybe_unused]] constexpr float kWheelPopupChance = 0.5f;
+constexpr float kWheelPopupChance = 0.5f;
 
 bool IsAtHome() { return GameManager::I().state() == State::Home; }
 
-#ifdef HAS_WHEEL
-bool IsWheelWaitOver() { return SpinwheelTimeVerify::TimeToNextSpin() <= 0; }
+bool IsWheelWaitOver() { return SpinwheelTimeVerify::TimeToNextSpin().TotalSeconds() <= 0; }
 
-bool IsWheelReady() { return IsWheelWaitOver() || SpinwheelTimeVerify::CanSpinFREE(); }
-#endif
+bool IsWheelReady() { return IsWheelWaitOver() || SpinwheelTimeVerify::CanSpin(); }
 
-[[maybe_unused]] void OfferTrackedVideo(std::string_view button, std::string placement, Action onWatched) {
+void OfferTrackedVideo(std::string_view button, std::string placement, Action onWatched) {
   if (AdsManager::I().IsRewardAvailable()) GameEventLog::TrackWatchRV(button);
   OfferVideo(std::move(placement), std::move(onWatched));
 }
@@ -67,68 +54,59 @@ Routine StateHome::CheckToShowPopup() {
   // The switch to Home ends in this frame or the next, and would refuse the wheel until then.
   co_await Until([] { return !StateManager::I().IsBusy(); });
   if (StateManager::I().CheckDailyBonus(false)) co_return;
-#ifdef HAS_GOALS
+  if (!DailyGoals::Find() || !StateSpinwheel::Find()) co_return;  // TEMP
   if (DailyGoals::I().AnyCompleted() ||
-      TimeFromEventHelper::MeetConditionToExecuteNextEvent(kAutoShowDailyGoals)) {
+      TimeFromEventHelper::MeetConditionToExecuteNextEvent(DailyGoals::KeyAutoShowDailyGoals)) {
     OnButtonDailyGoalClicked();
     co_return;
   }
-#endif
-#ifdef HAS_WHEEL
   if (IsWheelWaitOver() && Rng().Value() < kWheelPopupChance) OnButtonSpinWheelClicked();
-#endif
 }
 
 void StateHome::OnApplicationFocus(bool hasFocus) {
   if (!hasFocus) return;
-#ifdef HAS_GOALS
-  DailyGoals::I().UpdateDailyGoals();
-#endif
+  if (DailyGoals* goals = DailyGoals::Find()) goals->UpdateDailyGoals();
   // Every panel over Home hides its canvas.
   if (!IsAtHome() || !canvas().IsEnabled() || StateManager::I().AnyShowingPopup()) return;
   StateManager::I().CheckDailyBonus(false);
 }
 
 void StateHome::ConnectDailyBonus() {
-#ifdef HAS_BONUS
+  if (!PopUpDailyBonus::Find()) return;  // TEMP
   PopUpDailyBonus& bonus = PopUpDailyBonus::I();
-  bonus.onShowPanel.Connect(*this, [this] { SetCovered(true); });
-  bonus.onClosePanel.Connect(*this, [this] { SetCovered(false); });
+  bonus.onShowPanel = [this] { SetCovered(true); };
+  bonus.onClosePanel = [this] { SetCovered(false); };
   bonus.onCheckVideoReward = [] { return AdsManager::I().IsRewardAvailable(); };
-  bonus.onButtonClaimBonusClickDelegate.Connect(*this, [] {
+  bonus.onButtonClaimBonusClickDelegate = [] {
     OfferTrackedVideo("rv_btn_dailyr_x2", "Home_DalyBonus",
                       [] { PopUpDailyBonus::I().OnClaimBonus(); });
-  });
-#endif
+  };
 }
 
 void StateHome::ConnectDailyGoals() {
-#ifdef HAS_GOALS
+  if (!DailyGoals::Find()) return;  // TEMP
   DailyGoals& goals = DailyGoals::I();
-  goals.onShowPanel.Connect(*this, [this] { SetCovered(true); });
-  goals.onClosePanel.Connect(*this, [this] { SetCovered(false); });
-  goals.onUpdateTimer.Connect(*this, [this] {
+  goals.onShowPanel = [this] { SetCovered(true); };
+  goals.onClosePanel = [this] { SetCovered(false); };
+  goals.onUpdateTimer = [this] {
     if (IsAtHome()) view_->dailyGoal->SetActiveRedDot(DailyGoals::I().AnyCompleted());
-  });
-  goals.onGotoPlay.Connect(*this, [this](Mode mode) { GoToMode(mode); });
-  goals.onGotoSpinWheel.Connect(*this, [this] { OnButtonSpinWheelClicked(); });
-  goals.OnGotoShop.Connect(*this, [this] { OnButtonShopClicked(); });
-  goals.OnGotoPackage.Connect(*this, [this] { OnButtonPackagesClicked(); });
-  goals.onWatchVideo.Connect(*this, [] {
+  };
+  goals.onGotoPlay = [this](Mode mode) { GoToMode(mode); };
+  goals.onGotoSpinWheel = [this] { OnButtonSpinWheelClicked(); };
+  goals.OnGotoShop = [this] { OnButtonShopClicked(); };
+  goals.OnGotoPackage = [this] { OnButtonPackagesClicked(); };
+  goals.onWatchVideo = [] {
     OfferTrackedVideo("rv_btn_dailyg", "daily_goal", [] { DailyGoals::I().updateUI = true; });
-  });
-#endif
+  };
 }
 
 void StateHome::OnButtonDailyGoalClicked() {
-  TimeFromEventHelper::OnEventExecute(kAutoShowDailyGoals);
-#ifdef HAS_GOALS
+  TimeFromEventHelper::OnEventExecute(DailyGoals::KeyAutoShowDailyGoals);
   DailyGoals::I().ShowPanel(false);
-#endif
 }
 
 void StateHome::ConnectSpinWheel() {
-#ifdef HAS_WHEEL
+  if (!StateSpinwheel::Find()) return;  // TEMP
   StateSpinwheel& wheel = StateSpinwheel::I();
   wheel.onUpdateTimer.Connect(*this, [this] { UpdateButtonSpinWheel(); });
   wheel.onShowPanel.Connect(*this, [this] {
@@ -146,26 +124,22 @@ void StateHome::ConnectSpinWheel() {
     PostEvent(EventID::OnCoinValueChanged, GameData::GetCoin());
     StateGame::I().UpdateBoosterUI();
   });
-#endif
 }
 
 void StateHome::UpdateButtonSpinWheel() {
-#ifdef HAS_WHEEL
   const bool ready = IsWheelReady();
   view_->spinWheel->CallAttention(ready, "spin");
   view_->spinTimer->node().Parent()->SetActive(!ready);
   if (ready) return;
-  view_->spinTimer->SetText(Utility::TimeFormat(SpinwheelTimeVerify::TimeToNextSpin()));
-#endif
+  view_->spinTimer->SetText(Utility::TimeFormat(SpinwheelTimeVerify::TimeToNextSpin().TotalSeconds()));
 }
 
 void StateHome::OnButtonSpinWheelClicked() {
-#ifdef HAS_WHEEL
+  if (!StateSpinwheel::Find()) return;  // TEMP
   StateSpinwheel& wheel = StateSpinwheel::I();
   if (wheel.IsPanelMoving || !IsWheelReady()) return;
   wheel.open_location = "home";
   StateManager::I().LoadNextState("SpinWheel");
-#endif
 }
 
 void StateHome::ConnectPackages() {
@@ -193,18 +167,14 @@ void StateHome::OnButtonPackagesClicked() {
 void StateHome::OnButtonShopClicked() {
   willDisableCanvas = true;
   PostEvent(EventID::OnStateChanged, State::Shop);
-#ifdef HAS_SHOP
   StateShop::I().location = "home";
-#endif
   StateManager::I().LoadNextState("Shop");
 }
 
 void StateHome::OnButtonFreeCoinClicked() {
-#ifdef HAS_FREECOIN
   SetCovered(true);
-  FreeCoin::I().callback = [this] { SetCovered(false); };
+  FreeCoin::I().callback = [this](bool) { SetCovered(false); };
   FreeCoin::I().ShowPanel(false, "Home", true);
-#endif
 }
 
 }  // namespace tessory

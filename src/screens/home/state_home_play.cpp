@@ -3,17 +3,13 @@
 #include "foundation/constant.h"
 #include "foundation/core/event_dispatcher.h"
 #include "foundation/record/game_data.h"
-#ifdef HAS_BONUS
 #include "rewards/bonus/pop_up_daily_bonus.h"
-#endif
 #include "screens/compliment/pop_up_noti.h"
 #include "screens/home/state_home.h"
 #include "screens/state_manager.h"
 #include "session/game_manager.h"
 #include "session/game_mode.h"
-#ifdef HAS_STARTFROM
 #include "session/game_over/state_start_from.h"
-#endif
 #include "session/game_screen/state_game.h"
 
 namespace tessory {
@@ -74,9 +70,7 @@ void StateHome::OpenStartFrom() {
   PostEvent(EventID::OnStateChanged, State::Home);
   PostEvent(EventID::OnAnimHomeToStartFrom, 0);
   GameData::Flags().canUseBackButton = false;
-#ifdef HAS_STARTFROM
   StateStartFrom::I().location = "home";
-#endif
   callbackAfterOut = [this] { HideBehindGame(); };
   StateManager::I().LoadNextState("StartFrom");
 }
@@ -92,9 +86,8 @@ void StateHome::LeaveForGame() {
 void StateHome::HideBehindGame() {
   CheckPauseAnimation();
   canvas().SetEnabled(false);
-#ifdef HAS_BONUS
+  if (PopUpDailyBonus::Find())  // TEMP
   PopUpDailyBonus::I().canUpdate = false;
-#endif
 }
 
 }  // namespace tessory

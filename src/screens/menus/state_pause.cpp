@@ -7,9 +7,7 @@
 #include "foundation/core/event_dispatcher.h"
 #include "foundation/record/game_data.h"
 #include "platform/log.h"
-#ifdef HAS_GOALS
 #include "rewards/goals/in_game_notification.h"
-#endif
 #include "screens/ad_offers.h"
 #include "screens/add_screen.h"
 #include "screens/home/state_home.h"
@@ -23,9 +21,7 @@
 #include "services/leaderboards/google_player_service_mgr.h"
 #include "services/remote/firebase_remote_config_mgr.h"
 #include "session/game_manager.h"
-#ifdef HAS_STARTFROM
 #include "session/game_over/state_start_from.h"
-#endif
 #include "session/game_screen/state_game.h"
 
 namespace tessory {
@@ -71,9 +67,7 @@ StatePause::~StatePause() = default;
 void StatePause::OnEnter(bool isAnim) {
   GameData::Flags().canUseBackButton = true;
   canPlaySound = true;
-#ifdef HAS_GOALS
-  InGameNotification::I().DropPending();
-#endif
+  if (InGameNotification* banner = InGameNotification::Find()) banner->CancelShowNoti();
   GooglePlayerServiceMgr::PostScore(GameManager::I().score);
   GooglePlayerServiceMgr::PostNumOfBlockMax(GameManager::I().numBlockMax);
   GooglePlayerServiceMgr::PostHighestNumberEndless(Board::I().HighestNumber());
@@ -149,9 +143,7 @@ void StatePause::OnReplayClicked() {
   canPlaySound = false;
   if (GameData::GetHighestNumber() < Constant::START_FROM_LEVEL2) return ReplayFromStart();
   OfferReplayAd([this](bool) {
-#ifdef HAS_STARTFROM
     StateStartFrom::I().location = "pause";
-#endif
     LeaveFor("StartFrom");
   });
 }
