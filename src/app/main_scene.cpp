@@ -8,6 +8,9 @@
 #include "foundation/ui/screen_scale.h"
 #include "rewards/presentation/effect_use_coin.h"
 #include "screens/canvas_fake_background.h"
+#include "screens/compliment/compliment.h"
+#include "screens/home/state_home.h"
+#include "screens/menus/state_pause.h"
 #include "screens/panel_loading.h"
 #include "screens/state_manager.h"
 #include "session/boosters/booster_screens.h"
@@ -31,6 +34,9 @@ void BuildMainScene(Node& scene) {
   // The screens around it.
   AddCanvasFakeBackground(scene);
   AddPanelLoading(scene);
+  AddHome(scene);
+  AddMenus(scene);
+  AddComplimentRoad(scene);
   AddStatistics(scene);
 
   // Rewards and daily systems.

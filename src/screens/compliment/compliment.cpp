@@ -24,13 +24,13 @@
 namespace tessory {
 namespace {
 
-struct Layout {
+struct Staging {
   float glowSize, nextY, blockY, praiseY, praiseSize;
   // Until the button, and any sheet of records, fades in.
   float buttonDelay;
 };
-constexpr Layout kPlainLayout{245, -173.8f, 108, 242, 73.64f, 0.2f};
-constexpr Layout kRecordsLayout{210, -228, 241.8f, 343, 60, 1.5f};
+constexpr Staging kPlainLayout{245, -173.8f, 108, 242, 73.64f, 0.2f};
+constexpr Staging kRecordsLayout{210, -228, 241.8f, 343, 60, 1.5f};
 
 constexpr float kOverlayAlpha = 0.7451f;
 constexpr float kOverlaySeconds = Constant::ANIMATION_DURATION / 2;
@@ -120,7 +120,7 @@ void Compliment::Open(bool isAnim) {
 
 void Compliment::InitUI() {
   const ComplimentView& view = *view_;
-  const Layout& layout = ShowsRecords() ? kRecordsLayout : kPlainLayout;
+  const Staging& layout = ShowsRecords() ? kRecordsLayout : kPlainLayout;
   view.glow->SetSize({layout.glowSize, layout.glowSize}).SetLocalScale(0);
   view.block->node().SetLocalScale(0);
   view.panelBlock->SetAnchoredY(layout.blockY);

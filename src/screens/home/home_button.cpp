@@ -1,7 +1,5 @@
 #include "screens/home/home_button.h"
 
-#include "engine/tween/tween.h"
-
 namespace tessory {
 
 HomeButton& HomeButton::Add(Node& parent, std::string name, Sprite icon, Vec2 at) {

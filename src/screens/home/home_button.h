@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "engine/kit/kit.h"
+#include "engine/tween/tween.h"
 
 namespace tessory {
 
