@@ -22,6 +22,8 @@ inline GameProgressSnapshot SmallGame() {
 
 class SessionTest : public GameTest {
  protected:
+  SessionTest() { game.SetAds(AdsMode::None); }
+
   // Up to the tap-to-play panel, or whatever else Home's Classic button leads to.
   void OpenClassic() {
     ASSERT_TRUE(WaitForScreen("Home"));
@@ -38,7 +40,6 @@ class SessionTest : public GameTest {
   void LaunchWithSave(const std::string& text) {
     SkipTutorials();
     prefs().SetString(kClassicSave, text);
-    game.SetAds(AdsMode::None);
     Launch();
     OpenClassic();
   }
