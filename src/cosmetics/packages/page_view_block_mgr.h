@@ -9,7 +9,6 @@ namespace tessory {
 class BlockItem;
 class KeyPooling;
 class ParticlePooling;
-class ParticleSystem;
 struct BlockTabView;
 
 // The block-skin tab. Its button unlocks one number of a package at a time, for coins or for a key
@@ -44,7 +43,7 @@ class PageViewBlockMgr final : public SceneSingleton<PageViewBlockMgr, PageViewM
   void PlayAnimationLightBlocks();
   void StopAnimationLightBlocks();
   // The glitter of an unlock, under `parent` and over `target`.
-  ParticleSystem& SpawnParticle(Node& parent, const Node& target, float startDelay);
+  void SpawnParticle(Node& parent, const Node& target, float startDelay);
 
   // The next unlock is paid by a key from the board.
   bool unlockFree = false;
@@ -62,21 +61,23 @@ class PageViewBlockMgr final : public SceneSingleton<PageViewBlockMgr, PageViewM
   void SetUIActiveToggle();
   void UpdateSkinChoosing();
   void SetDefaultBlock(const PackageData& skinData);
+  // The price that a press would charge, or why it would do nothing.
   void UpdateUnlockButton();
-  // The package that the unlock button works on: the one shown, or the next if that is complete.
+  // The package that the unlock button works on: the one shown, or the next to be started.
   int PackageToUnlock() const;
 
   void OnButtonUnlockCliked();
   void UnlockWithCoins(int slot);
   void UnlockWithVideo(int slot);
-  void SpendCoin(int coin);
+  void CountVideo(int slot);
   Routine CommitOnItsPage(Purchase purchase);
   void Commit(const Purchase& purchase);
-  Routine FlyKey(Purchase purchase);
-  Routine OpenSlot(Purchase purchase);
+  Routine FlyKey(int slot);
+  Routine OpenSlot(int slot);
   // Moves the pages on after an unlock, and says whether they move.
   bool UpdateUI(int slot);
   void FadeToNextPackage();
+  BlockItem& Slot(int slot) const;
 
   std::unique_ptr<BlockTabView> view_;
   std::unique_ptr<KeyPooling> pool_;

@@ -10,21 +10,18 @@
 namespace tessory {
 
 class BasePageItem;
-class Button;
+class Image;
 class PagedList;
 class Text;
-
-// A page dot and its two looks.
-struct DotElem {
-  Handle<Button> mDotElemRoot;
-  Handle<Node> mDotSmall, mDotBig;
-};
+class ToggleGroup;
 
 // What every tab of the packages screen has.
 struct TabView {
   Handle<CanvasGroup> canvasGroup;
   Handle<PagedList> mListView;
   Handle<Node> mDotsRootObj;
+  // Of its cells, or of the block-skin packages.
+  Handle<ToggleGroup> toggleGroup;
   Handle<Text> txtTitle;
   Handle<Node> exclamationPoint;
 };
@@ -37,6 +34,7 @@ struct ListPageItem {
 // Base of the four tabs: pages of item cells, over the tab's working copy of its packages.
 class PageViewMgr : public Component {
  public:
+  PageType Type() const { return pageType_; }
   bool IsInitialized() const { return isInitialized_; }
   PackageData& CurrentPackage() { return packagesData.GetPackageData(); }
   // The item in use of the current package.
@@ -49,6 +47,8 @@ class PageViewMgr : public Component {
   void OnDotClicked(int index);
   void GoToPage(int pageIndex);
   bool IsDragging() const;
+  // Dragged, or still on its way to a page.
+  bool IsMoving() const;
   int ItemsPerPage() const { return itemsPerPage_; }
 
   void UpdateAllItem();
@@ -85,7 +85,7 @@ class PageViewMgr : public Component {
   int itemsPerPage_;
   TabView tab_;
   std::vector<ListPageItem> listPageItems_;
-  std::vector<DotElem> mDotElemList_;
+  std::vector<Handle<Image>> mDotElemList_;
   bool isInitialized_ = false;
 };
 

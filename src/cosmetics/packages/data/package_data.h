@@ -86,6 +86,9 @@ struct PackageData {
   std::vector<Sprite> spriteBlocksBackground;
   std::vector<float> alphas;
   std::vector<Sprite> boosterLocks;
+  // Collections.
+  std::vector<std::string> titles;
+  std::vector<std::string> tips;
   // Block skins.
   Sprite cover;
   ColorData colorData;

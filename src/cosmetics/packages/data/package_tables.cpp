@@ -104,6 +104,8 @@ PackagesData PackagesBlocksData() {
 PackagesData PackagesCollectionData() {
   return ReadChoices("collection", [](const TableEntry& item, PackageData& package) {
     package.sprite.push_back(item["icon"].AsSprite());
+    package.titles.push_back(item["title"].AsString());
+    package.tips.push_back(item["tip"].AsString());
   });
 }
 

@@ -4,8 +4,6 @@
 
 namespace tessory {
 
-class ToggleGroup;
-
 // A tab whose items are bought one after another, and of which the player uses one.
 class SequentialTab : public PageViewMgr {
  public:
@@ -14,8 +12,6 @@ class SequentialTab : public PageViewMgr {
 
  protected:
   using PageViewMgr::PageViewMgr;
-
-  ToggleGroup& Choices() const;
 };
 
 }  // namespace tessory
