@@ -2,6 +2,7 @@
 #include "app/scenes.h"
 #include "board/board.h"
 #include "cosmetics/looks/looks.h"
+#include "cosmetics/packages/packages.h"
 #include "cosmetics/statistics/statistics.h"
 #include "foundation/audio/background_music_manager.h"
 #include "foundation/effects/item_effect_manager.h"
@@ -37,6 +38,7 @@ void BuildMainScene(Node& scene) {
   AddHome(scene);
   AddMenus(scene);
   AddComplimentRoad(scene);
+  AddPackages(scene);
   AddStatistics(scene);
 
   // Rewards and daily systems.

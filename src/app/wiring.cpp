@@ -1,5 +1,6 @@
 #include "app/wiring.h"
 
+#include "cosmetics/packages/page_view_theme_mgr.h"
 #include "foundation/game_hooks.h"
 #include "foundation/record/game_data.h"
 #include "sdk/cloud.h"
@@ -33,6 +34,10 @@ void ConnectAnalytics(GameHooks& hooks) {
 void ConnectHooks() {
   GameHooks& hooks = Hooks();
   ConnectAnalytics(hooks);
+  hooks.isThemeListDragging = [] {
+    const PageViewThemeMgr* themes = PageViewThemeMgr::Find();
+    return themes && themes->IsDragging();
+  };
 }
 
 }  // namespace tessory

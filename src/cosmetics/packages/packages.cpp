@@ -9,6 +9,7 @@
 #include "foundation/audio/audio_manager.h"
 #include "foundation/core/event_dispatcher.h"
 #include "foundation/record/game_data.h"
+#include "rewards/goals/daily_goals.h"
 #include "rewards/presentation/effect_use_coin.h"
 #include "screens/canvas_fake_background.h"
 #include "screens/shop/state_shop.h"
@@ -135,6 +136,8 @@ void Packages::OnHidden() {
   SetShields(false);
   CallCallbackAfterOut();
   usingItemInPackageThemes_ = PageViewThemeMgr::I().GoToPageHasSelectedItem();
+  // On the way to the shop, the request waits for the real close.
+  if (!willDisableCanvas && DailyGoals::Find()) DailyGoals::ShowPanelIfRequested();
   canvas().SetEnabled(false);
 }
 

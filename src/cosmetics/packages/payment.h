@@ -11,7 +11,5 @@ inline constexpr const char* kPackagePlacement = "package_block";
 bool CheckCoins(int price);
 // Counts the unlock towards that tab's daily goal, and takes the coins.
 void PayForItem(PageType tab, int price);
-// Shows the banner of a goal that has just been completed, if there is one.
-void AnnounceCompletedGoal();
 
 }  // namespace tessory

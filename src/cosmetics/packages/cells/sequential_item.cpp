@@ -10,6 +10,7 @@
 #include "engine/ui/toggle.h"
 #include "foundation/audio/audio_manager.h"
 #include "foundation/record/game_data.h"
+#include "rewards/goals/in_game_notification.h"
 #include "screens/ad_offers.h"
 #include "services/analytics/game_event_log.h"
 
@@ -72,7 +73,7 @@ void SequentialItem::BuyWithCoins() {
 }
 
 void SequentialItem::CountVideo() {
-  AnnounceCompletedGoal();
+  InGameNotification::ShowIfPendingAndLeadToGoals();
   PackageData& skin = tab_->CurrentPackage();
   skin.AddVideoCount(mId);
   skin.SaveUnlockedItems();
