@@ -1,0 +1,171 @@
+#include "menus_fixture.h"
+#include "screens/compliment/reward_multiplier.h"
+
+namespace tessory {
+namespace {
+
+constexpr char kNext[] = "Compliment.OnButtonNextClicked";
+constexpr char kClaim[] = "StateGetReward.OnClaimClicked";
+constexpr char kBonus[] = "StateGetReward.OnClaimBonusClicked";
+
+TEST(MultiplierBar, BandsIncludeTheirLeftEdge) {
+  const struct {
+    int option;
+    float x;
+    int multiplier;
+  } cases[] = {{0, 0, 5},    {0, -37.6f, 5}, {0, 37.6f, 4}, {0, -95, 4},  {0, 95, 3}, {0, 149, 2},
+               {0, -170, 2}, {1, 30, 4},     {1, 100, 3},   {1, -136, 2}, {7, 30, 5}, {-1, 30, 5}};
+  for (const auto& [option, x, multiplier] : cases) {
+    EXPECT_EQ(kMultiplierBars[MultiplierBarIndex(option)].MultiplierAt(x), multiplier)
+        << option << " at " << x;
+  }
+}
+
+class ComplimentTest : public MenusTest {
+ protected:
+  // A player who has rated takes the plain route.
+  ComplimentTest() { prefs().SetInt("rate", 1); }
+
+  void ReachReward() {
+    Play();
+    Merge();
+    Tap(kNext);
+    ASSERT_TRUE(WaitForButton(kClaim));
+    coins = Glance().coins;
+  }
+
+  int coins = 0;
+};
+
+TEST_F(ComplimentTest, APlainClaimPaysOnceHoweverOftenItIsTapped) {
+  ReachReward();
+  const PixelPoint claim = *game.FindButton(kClaim);
+  while (Glance().screen == "GetReward") game.TapAt(claim);
+  ExpectRunningGame();
+  EXPECT_EQ(Glance().coins, coins + 10);
+  EXPECT_EQ(prefs().GetInt("PiggyBankProgress", 0), 50);
+}
+
+TEST_F(ComplimentTest, AWatchedVideoPaysWhatTheButtonSaid) {
+  ReachReward();
+  ASSERT_TRUE(WaitForText("Claim x5"));
+  game.Tap(kBonus);
+  game.Wait(6.5);
+  Tap("Overlay.Close");
+  ExpectRunningGame();
+  EXPECT_EQ(Glance().coins, coins + 50);
+}
+
+TEST_F(ComplimentTest, AVideoThatIsAbandonedOrFailsPaysNothingAndTheNeedleSwingsOn) {
+  ReachReward();
+  for (const AdsMode mode : {AdsMode::Normal, AdsMode::Fail}) {
+    game.SetAds(mode);
+    Tap(kBonus);
+    game.Wait(1);
+    game.Back();
+    EXPECT_TRUE(WaitForText("Claim x3") && WaitForText("Claim x5"));
+    EXPECT_EQ(Glance().coins, coins);
+    game.Wait(3);
+  }
+  Tap(kClaim);
+  ExpectRunningGame();
+}
+
+TEST_F(ComplimentTest, WithoutAVideoOnlyThePlainClaimWorks) {
+  game.SetAds(AdsMode::None);
+  ReachReward();
+  EXPECT_FALSE(Observe().HasButton(kBonus));
+  Tap(kClaim);
+  ExpectRunningGame();
+}
+
+TEST_F(ComplimentTest, ANearlyFullPiggyBankCountsUpToItsCap) {
+  prefs().SetInt("PiggyBankProgress", 580);
+  ReachReward();
+  Tap(kClaim);
+  EXPECT_TRUE(WaitForText("550") && WaitForText("600"));
+  EXPECT_EQ(prefs().GetInt("PiggyBankProgress", 0), 600);
+}
+
+TEST_F(ComplimentTest, AFullPiggyBankSaysSo) {
+  prefs().SetInt("PiggyBankProgress", 600);
+  ReachReward();
+  Tap(kClaim);
+  EXPECT_TRUE(WaitForText("FULL"));
+  ExpectRunningGame();
+}
+
+TEST_F(ComplimentTest, TheRatingPromptComesOnceADay) {
+  prefs().DeleteKey("rate");
+  ReachReward();
+  Tap(kClaim);
+  Tap("StateRateUs.OnLaterClicked");
+  ExpectRunningGame();
+
+  game.Quit();
+  ReachReward();
+  Tap(kClaim);
+  ExpectRunningGame();
+
+  game.Quit();
+  game.machine.clock.Advance(TimeSpan::FromHours(24));
+  ReachReward();
+  Tap(kClaim);
+  Tap("StateRateUs.OnRateClicked");
+  ExpectRunningGame();
+  EXPECT_EQ(prefs().GetInt("rate", 0), 1);
+}
+
+TEST_F(ComplimentTest, TheFirstGoalBlockUnlocksEndlessWhichThenPlays) {
+  prefs().DeleteKey("rate");
+  game.SetAds(AdsMode::None);
+  Play(OneMoveFrom(25));
+  Merge();
+  EXPECT_TRUE(WaitForText("Congratulation!") && WaitForText("12:35"));
+  Tap(kNext);
+  Tap(kClaim);
+  EXPECT_TRUE(WaitForText("Endless Mode is unlocked!"));
+  Tap("PopUpNoti.OnCloseClicked");
+  ExpectRunningGame();
+
+  Pause();
+  Tap("StatePause.OnChooseModeClicked");
+  Tap("StateChooseMode.ChooseModeEndless");
+  game.Wait(2);
+  if (game.FindButton("StateGame.OnTapToPlay")) TapToPlay();
+  ExpectRunningGame();
+  EXPECT_EQ(prefs().GetInt("mode", 1), 0);
+}
+
+TEST_F(ComplimentTest, TheFifthGoalBlockShowsTheCount) {
+  UnlockEndless();
+  Play(OneMoveFrom(25, 4));
+  Merge();
+  EXPECT_TRUE(WaitForText("5x"));
+  Tap(kNext);
+  Tap(kClaim);
+  ExpectRunningGame();
+}
+
+TEST_F(ComplimentTest, TheFirstUnlimitedBlockIsPraised) {
+  UnlockEndless();
+  Play(OneMoveFrom(1'000'000), Mode::Endless);
+  Merge();
+  Tap(kNext);
+  Tap(kClaim);
+  ExpectRunningGame();
+}
+
+TEST_F(ComplimentTest, AnAdBreakInterruptsAndReturns) {
+  SetRemote(R"({"AdBreakCooldownTime": 1, "InterCooldownTime": 1})");
+  Play(OneMoveFrom(7));
+  game.Wait(2);
+  Merge();
+  ASSERT_TRUE(WaitForScreen("AdBreak"));
+  ASSERT_TRUE(game.WaitUntil([] { return Glance().overlay == "interstitial"; }, 1.3));
+  Tap("Overlay.Close");
+  ExpectRunningGame();
+}
+
+}  // namespace
+}  // namespace tessory

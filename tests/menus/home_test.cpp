@@ -1,0 +1,96 @@
+#include "menus_fixture.h"
+
+namespace tessory {
+namespace {
+
+class HomeTest : public MenusTest {
+ protected:
+  void ReturnFromAGame() {
+    Tap("StateHome.ChooseModeClassic");
+    TapToPlay();
+    Pause();
+    Tap("StatePause.OnHomeClicked");
+    game.Wait(2.5);
+  }
+};
+
+TEST_F(HomeTest, StartsFromFiveBelowTenAndOffersTheStartPointsFromTen) {
+  prefs().SetInt("highestnumber_1", 9);
+  LaunchToHome();
+  Tap("StateHome.ChooseModeClassic");
+  TapToPlay();
+  ExpectRunningGame();
+
+  game.Quit();
+  prefs().DeleteKey("gameprogress_1");
+  prefs().SetInt("highestnumber_1", 10);
+  LaunchToHome();
+  Tap("StateHome.ChooseModeClassic");
+  EXPECT_TRUE(WaitForScreen("StartFrom"));
+}
+
+TEST_F(HomeTest, LockedEndlessExplainsItselfAndTheBackKeyOnlyClosesTheMessage) {
+  prefs().SetInt("highestnumber_1", 24);
+  LaunchToHome();
+  Tap("StateHome.ChooseModeEndless");
+  ASSERT_TRUE(WaitForButton("PopUpNoti.OnCloseClicked"));
+  EXPECT_TRUE(Observe().Shows("to unlock Endless Mode"));
+  game.Wait(0.5);
+  game.Back();
+  game.Wait(1);
+  EXPECT_TRUE(Observe().HasButton("StateHome.ChooseModeEndless"));
+  EXPECT_EQ(game.machine.system.timesSentToBackground, 0);
+  game.Back();
+  EXPECT_EQ(game.machine.system.timesSentToBackground, 1);
+}
+
+TEST_F(HomeTest, TheFirstEndlessGameIsIntroduced) {
+  prefs().SetInt("highestnumber_1", 25);
+  LaunchToHome();
+  Tap("StateHome.ChooseModeEndless");
+  ASSERT_TRUE(WaitForText("Create the maximum number possible!"));
+  Tap("PopUpNoti.OnCloseClicked");
+  ASSERT_TRUE(WaitForScreen("Game"));
+  EXPECT_EQ(prefs().GetInt("mode", 1), 0);
+  EXPECT_EQ(prefs().GetInt("firstTimePlayEndless", 0), 1);
+}
+
+TEST_F(HomeTest, ReturnsFromAGameOfferTheGoalsOnceADayAndThenTheWheel) {
+  game.SetAds(AdsMode::None);
+  LaunchToHome();
+  ReturnFromAGame();
+  Tap("DailyGoals.OnButtonCloseClicked");
+  for (int i = 0; i < 12 && Glance().screen != "SpinWheel"; ++i) ReturnFromAGame();
+  EXPECT_EQ(Glance().screen, "SpinWheel");
+}
+
+TEST_F(HomeTest, ADueBonusComesBeforeTheGoals) {
+  game.SetAds(AdsMode::None);
+  Play();
+  game.machine.clock.Advance(TimeSpan::FromHours(13));
+  Pause();
+  Tap("StatePause.OnHomeClicked");
+  EXPECT_TRUE(WaitForButton("PopUpDailyBonus.OnClaim"));
+  EXPECT_FALSE(prefs().HasKey("KeyAutoShowDailyGoals"));
+}
+
+TEST_F(HomeTest, RatesOnceATapAndSharesOnlyWithANetwork) {
+  game.machine.settings.Merge(R"({"promotion": {"storeHost": "https://store.example"}})");
+  const std::string page = "https://store.example/store/apps/details?id=tessory";
+  LaunchToHome();
+  Tap("StateHome.OnRateClicked");
+  EXPECT_EQ(game.machine.system.links, std::vector{page});
+  EXPECT_EQ(prefs().GetInt("rate", 0), 1);
+
+  game.machine.system.networkReachable = false;
+  Tap("StateHome.OnShareClicked");
+  game.Wait(0.5);
+  EXPECT_EQ(Glance().overlay, "");
+  game.machine.system.networkReachable = true;
+  Tap("StateHome.OnShareClicked");
+  Tap("Share.CopyText");
+  EXPECT_EQ(game.machine.system.clipboard, "#tessory\n" + page);
+}
+
+}  // namespace
+}  // namespace tessory
