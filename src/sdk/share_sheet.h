@@ -8,6 +8,7 @@ namespace tessory::sdk {
 class ShareSheet {
  public:
   virtual ~ShareSheet() = default;
+  // With an empty path only the text is shared.
   virtual void Share(const std::string& picturePath, const std::string& text) = 0;
 };
 

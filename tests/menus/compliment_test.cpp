@@ -108,7 +108,7 @@ TEST_F(ComplimentTest, TheRatingPromptComesOnceADay) {
   ExpectRunningGame();
 
   game.Quit();
-  game.machine.clock.Advance(TimeSpan::FromHours(24));
+  game.machine.clock.Advance(24 * 3600);
   ReachReward();
   Tap(kClaim);
   Tap("StateRateUs.OnRateClicked");

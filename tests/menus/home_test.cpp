@@ -67,7 +67,7 @@ TEST_F(HomeTest, ReturnsFromAGameOfferTheGoalsOnceADayAndThenTheWheel) {
 TEST_F(HomeTest, ADueBonusComesBeforeTheGoals) {
   game.SetAds(AdsMode::None);
   Play();
-  game.machine.clock.Advance(TimeSpan::FromHours(13));
+  game.machine.clock.Advance(13 * 3600);
   Pause();
   Tap("StatePause.OnHomeClicked");
   EXPECT_TRUE(WaitForButton("PopUpDailyBonus.OnClaim"));

@@ -34,8 +34,7 @@ class MenusTest : public GameTest {
 
   // Today's bonus is claimed, so nothing covers Home.
   void LaunchToHome() {
-    prefs().SetString("last_time_claim_daily_bonus",
-                      std::to_string(game.machine.clock.Now().ToBinary()));
+    prefs().SetString("last_time_claim_daily_bonus", game.machine.clock.Now().ToStored());
     Launch();
     ASSERT_TRUE(WaitForButton("StateHome.ChooseModeClassic"));
   }

@@ -42,20 +42,32 @@ void Confirm(const kit::PushButton& button, std::string_view words) {
   if (!IsTweening(button.content)) PunchScale(button.content, 0.08f, 0.3f);
 }
 
-}  // namespace
-
-void LocalShareSheet::Share(const std::string& picturePath, const std::string& text) {
-  Node& panel = Overlay::Open("share").AddPanel("SHARE", {530, 680});
-  const bool hasPicture = AddPreview(panel, picturePath);
-  kit::AddText(panel, text, kit::Ink(26), {{0, 2}, {420, 34}});
-
+void AddCopyButton(Node& panel, const std::string& text, float y) {
   const kit::PushButton copy = kit::AddButton(
       panel, {.text = "COPY TEXT", .icon = art::icons::copy, .paint = kit::Paint::Gold},
-      {{0, -94}, kButtonSize});
+      {{0, y}, kButtonSize});
   copy->OnClick("Share.CopyText", [copy, text] {
     Device().system.SetClipboard(text);
     Confirm(copy, "COPIED!");
   });
+}
+
+void ShareText(const std::string& text) {
+  Node& panel = Overlay::Open("share").AddPanel("SHARE", {530, 450});
+  kit::AddIcon(panel, art::ui::app_icon, {0, 92}, 116);
+  kit::AddText(panel, text, kit::Wrapped(kit::Ink(26)), {{0, -26}, {440, 100}});
+  AddCopyButton(panel, text, -134);
+}
+
+}  // namespace
+
+void LocalShareSheet::Share(const std::string& picturePath, const std::string& text) {
+  if (picturePath.empty()) return ShareText(text);
+  Node& panel = Overlay::Open("share").AddPanel("SHARE", {530, 680});
+  const bool hasPicture = AddPreview(panel, picturePath);
+  kit::AddText(panel, text, kit::Ink(26), {{0, 2}, {420, 34}});
+
+  AddCopyButton(panel, text, -94);
 
   const kit::PushButton open = kit::AddButton(
       panel, {.text = "OPEN PICTURE", .icon = art::icons::folder}, {{0, -180}, kButtonSize});
