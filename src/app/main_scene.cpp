@@ -13,7 +13,9 @@
 #include "screens/home/state_home.h"
 #include "screens/menus/state_pause.h"
 #include "screens/panel_loading.h"
+#include "screens/shop/state_shop.h"
 #include "screens/state_manager.h"
+#include "session/game_over/game_over_screens.h"
 #include "session/boosters/booster_screens.h"
 #include "session/game_manager.h"
 
@@ -31,6 +33,7 @@ void BuildMainScene(Node& scene) {
   AddBoard(scene);
   AddSession(scene);
   AddBoosterScreens(scene);
+  AddGameOverScreens(scene);
 
   // The screens around it.
   AddCanvasFakeBackground(scene);
@@ -39,6 +42,7 @@ void BuildMainScene(Node& scene) {
   AddMenus(scene);
   AddComplimentRoad(scene);
   AddPackages(scene);
+  AddShop(scene);
   AddStatistics(scene);
 
   // Rewards and daily systems.

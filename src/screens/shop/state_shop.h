@@ -26,9 +26,7 @@ class StateShop final : public Screen<StateShop> {
   void OnCloseClicked();
 
   // Shows a rewarded video, whose tap is reported under this visit's event name plus the suffix.
-  void OfferVideo(std::string_view eventSuffix, Action onWatched);
-  // Shows the banner of a goal that this visit completed, if there is one.
-  void AnnounceCompletedGoal() const;
+  void WatchVideo(std::string_view eventSuffix, Action onWatched);
   Node& RectCoin() const;
   Text& TxtCoin() const;
 
@@ -42,7 +40,7 @@ class StateShop final : public Screen<StateShop> {
   void PlayAnimOut() override;
 
   void CoverOpener(bool isCovered);
-  void PayVideoCoins();
+  void SlidePanelAway(Action done);
   void OfferFreeCoins();
   void ReturnToOpener();
 

@@ -9,7 +9,7 @@
 
 namespace tessory {
 
-class ButtonContinue;
+struct ButtonContinue;
 struct ContinueView;
 
 // The screen "Continue": offers to go on with a full board, for a video or for coins.

@@ -22,6 +22,7 @@ class StateEnd final : public Screen<StateEnd> {
   void OnHomeClicked();
   void Share();
   void OnLeaderBoardClicked();
+  void OnRatingClicked();
   void Restart();
 
   // The picture of this game over has been saved already.

@@ -36,7 +36,6 @@ class StateStartFrom final : public Screen<StateStartFrom> {
   void PlayAnimOut() override;
   void InstantEnter() override;
 
-  void SetUpUIBlocks(int highestNumber);
   void SetPaidChoicesOpen(bool areOpen);
   void OnStartFromLevel1();
   void StartWithCoins();
@@ -45,14 +44,12 @@ class StateStartFrom final : public Screen<StateStartFrom> {
   void TrackWatchRV() const;
   // `afterOut` runs when this screen has gone.
   void BackToGame(Action afterOut);
-  void Replay() const;
   static void OnBackToGame(bool resetAdsTime);
 
   std::unique_ptr<const StartFromView> view_;
   int startPoint_ = 5;
   bool useCoin_ = true;
-  // The paid choices are shown as open because a video is available.
-  bool didCall_ = false;
+  bool arePaidChoicesOpen_ = false;
 };
 
 }  // namespace tessory

@@ -1,0 +1,93 @@
+#include "screens/share/game_over_share_social.h"
+
+#include "engine/core/device.h"
+#include "engine/gfx/renderer.h"
+#include "foundation/constant.h"
+#include "foundation/core/g_pool_manager.h"
+#include "platform/bitmap.h"
+#include "platform/log.h"
+#include "platform/machine.h"
+#include "screens/widgets/ui_block.h"
+#include "sdk/alerts.h"
+#include "sdk/services.h"
+#include "sdk/share_sheet.h"
+#include "session/game_manager.h"
+#include "session/game_over/state_end.h"
+
+namespace tessory {
+
+Template GameOverShareSocial::MakeTemplate() {
+  return {"GameOverShareSocial",
+          [](Node& node) { node.Add<GameOverShareSocial>(BuildShareCardView(node)); }};
+}
+
+void GameOverShareSocial::SetBlock(int value) {
+  view_.uiBlock->SetValue(value, 60);
+  view_.imgCrown->SetActive(value == Constant::Live().HIGHEST_NUMBER_CAN_REACH);
+}
+
+void GameOverShareSocial::SetText(int64_t score, int numBlockMax, int highestNumber) {
+  const bool endless = GameManager::I().currentMode == Mode::Endless;
+  view_.txtScore->SetNumber(score);
+  view_.txtNumBlockMax->SetNumber(numBlockMax);
+  view_.uIBlockGameover->SetValue(endless ? highestNumber
+                                          : Constant::Live().HIGHEST_NUMBER_CAN_REACH);
+  view_.txtNumBlockMax->SetActive(!endless);
+  view_.txtSign->SetActive(!endless);
+  view_.txtTitleHighestNumber->SetActive(endless);
+  view_.imgCrownGameover->SetActive(endless);
+  StartRoutine(CaptureAndShare(view_.panelScore));
+}
+
+void GameOverShareSocial::SetText(std::string_view time, std::string_view bestTime,
+                                  std::string_view worldRecord) {
+  view_.panelBestTimeGetBlockMax.titles.back()->SetFontSize(worldRecord.size() < 6 ? 32.5f : 27);
+  ShareRecords(view_.panelBestTimeGetBlockMax, {time, bestTime, worldRecord});
+}
+
+void GameOverShareSocial::SetText2(std::string_view count, std::string_view bestCount,
+                                   std::string_view worldRecord) {
+  ShareRecords(view_.panelNumBlockMax, {count, bestCount, worldRecord});
+}
+
+void GameOverShareSocial::SetText(std::string_view text) {
+  view_.txtShareText->SetText(text);
+  StartRoutine(CaptureAndShare(view_.txtShareText->node()));
+}
+
+void GameOverShareSocial::ShareRecords(const ShareCardView::Records& records,
+                                       std::array<std::string_view, 3> values) {
+  for (size_t i = 0; i < values.size(); ++i) records.values[i]->SetText(values[i]);
+  StartRoutine(CaptureAndShare(records.root));
+}
+
+Routine GameOverShareSocial::CaptureAndShare(Handle<Node> layout) {
+  const std::string path = Device().files.DataPath("screenshot.png");
+  bool& isSaved = StateEnd::I().JustPressShareScreenShot;
+  if (!isSaved) {
+    view_.ShowOnly(*layout);
+    co_await EndOfFrame();
+    isSaved = Capture(path);
+  }
+  const sdk::Services& services = PerRun<sdk::Services>();
+  if (isSaved) {
+    services.shareSheet->Share(path, std::string(Constant::HASHTAG));
+  } else {
+    services.alerts->Show("Can't share", "The picture could not be saved on this device.", "OK");
+  }
+}
+
+bool GameOverShareSocial::Capture(const std::string& path) {
+  Node& clonedBlockHolder = view_.CopyBoard();
+  const platform::FileResult saved =
+      PerRun<Renderer>().Capture(*view_.card, kShareCardSize.x, kShareCardSize.y).SavePng(path);
+  clonedBlockHolder.Destroy();
+  if (!saved) Log::Error("{}", saved.error);
+  return static_cast<bool>(saved);
+}
+
+void GameOverShareSocial::OnApplicationFocus(bool hasFocus) {
+  if (hasFocus) GPoolManager::I().Despawn(&node());
+}
+
+}  // namespace tessory
