@@ -7,7 +7,12 @@
 #include "foundation/audio/background_music_manager.h"
 #include "foundation/effects/item_effect_manager.h"
 #include "foundation/ui/screen_scale.h"
+#include "rewards/free_coin/button_countdown.h"
+#include "rewards/free_coin/free_coin.h"
 #include "rewards/presentation/effect_use_coin.h"
+#include "rewards/presentation/reward_animation.h"
+#include "rewards/wheel/button_count_down_spin_wheel.h"
+#include "rewards/wheel/state_spinwheel.h"
 #include "screens/canvas_fake_background.h"
 #include "screens/compliment/compliment.h"
 #include "screens/home/state_home.h"
@@ -48,6 +53,11 @@ void BuildMainScene(Node& scene) {
   // Rewards and daily systems.
   AddItemEffectManager(scene);
   AddEffectUseCoin(scene);
+  AddRewardAnimation(scene);
+  AddSpinWheel(scene);
+  AddButtonCountDownSpinWheel(scene);
+  AddFreeCoin(scene);
+  AddButtonCountdown(scene);
 
   AddCheatPanel(scene);
 

@@ -2,6 +2,7 @@
 // and the gates for ads and rating.
 #include "board/board.h"
 #include "foundation/record/game_data.h"
+#include "rewards/wheel/state_spinwheel.h"
 #include "screens/state_manager.h"
 #include "services/ads/ads_limiter.h"
 #include "services/ads/ads_manager.h"
@@ -21,6 +22,7 @@ void StateManager::Awake() {
 
 void StateManager::Start() {
   for (const auto& state : states_) state->canvas().SetEnabled(false);
+  StateSpinwheel::I().canUpdate = GameData::IsFinishTutorial2();
   if (!GameData::IsFinishTutorial2()) {
     GameData::SetWillOpenTutorialBooster(true);
     return LoadNextState("Game");

@@ -34,7 +34,7 @@ class FreeCoin final : public SceneSingleton<FreeCoin> {
   void OnWatchVideoClicked();
   void Pay();
   void PlayCoinEffect();
-  void CloseAfterCoins();
+  void CloseAfterCoins(int opening);
 
   std::unique_ptr<FreeCoinView> view_;
   std::string location_;

@@ -35,14 +35,14 @@ class RewardAnimation final : public SceneSingleton<RewardAnimation> {
   explicit RewardAnimation(RewardAnimationView view);
   ~RewardAnimation() override;
 
-  // Flies a copy of the item's icon to the local position of `center`.
+  // Flies a copy of the item's icon to the local position of `center`, in place of whatever the
+  // screen is showing.
   void PlayAnimationGetReward(RewardAnimationParameter parameter, const IBaseItem& item,
                               const Node& center);
   bool IsShowing() const;
 
   void OnButtonClaimClicked();
   void OnButtonClaimBonusClicked();
-  void SetActiveButtonWatchReward(bool active);
   // The placement of the double-claim video.
   static std::string GetParameter(const std::string& location) { return location + "_claim_bonus"; }
   float GetScale(std::string_view itemName, int itemKind) const;
@@ -53,9 +53,10 @@ class RewardAnimation final : public SceneSingleton<RewardAnimation> {
   Action onCompletedAnimation;
 
  private:
-  Routine Present(RewardAnimationParameter parameter, const IBaseItem* item, Vec2 center);
+  Routine Present(const IBaseItem* item);
   void SetUp(const IBaseItem& item, float scale);
   void ShowLight();
+  void Interrupt();
   Routine Fly(float scale);
   Routine OfferClaim();
   void TrackDoubleVideo() const;
@@ -63,11 +64,12 @@ class RewardAnimation final : public SceneSingleton<RewardAnimation> {
   Routine ComleteAction(bool claimedDouble);
   Routine PlayBonusStage();
   void RaiseAmountTo(int amount);
-  void Close(int amount, bool claimedDouble);
+  Routine Close(int amount, bool claimedDouble);
 
   std::unique_ptr<RewardAnimationView> view_;
   RewardAnimationParameter parameter_;
-  RoutineHandle videoPoll_;
+  Vec2 center_{0, 0};
+  RoutineHandle stage_;
 };
 
 void AddRewardAnimation(Node& scene);

@@ -8,7 +8,7 @@
 
 namespace tessory {
 
-class Prize;
+enum class PrizeType;
 struct SpinWheelDatas;
 struct SpinwheelView;
 
@@ -29,6 +29,9 @@ class StateSpinwheel final : public Screen<StateSpinwheel> {
   void OnGiftClicked(size_t index);
   void OnCloseClicked();
 
+  // The analytics event for that happening, which says where the screen was opened from.
+  std::string EventName(const char* what) const { return "spin_" + open_location + "_" + what; }
+
   // "home" or "play"; set before opening.
   std::string open_location;
   // Whether the rest is counted down.
@@ -45,25 +48,26 @@ class StateSpinwheel final : public Screen<StateSpinwheel> {
   void PlayAnimOut() override;
   Routine ShowSpinWheel();
   Routine HideSpinWheel();
+  void SetControlsEnabled(bool enabled);
   void ShowPrice();
   void UpdatePrizes(size_t itemIndex, bool isAnim);
   void UpdateSpinButtons();
   void SetActiveButtonUseCoin(bool active);
   Routine StartIdling(float delay);
   void HideBottom();
-  void UpdateCoinText();
+  void Close();
 
   // ---- Spinning and paying (state_spinwheel_spin.cpp).
   // A spin or a gift is under way, and no button answers.
   bool IsBusy() const { return isSpinning_ || isOpeningGift_; }
   void BeginPaidSpin();
-  void TrackByLocation(std::string_view what, void (*track)(std::string_view)) const;
   Routine OnSpinClicked(Spin spinType, float delay);
+  void CountSpin(Spin spinType);
   void OnFinishSpin(size_t itemNumber, Spin spinType);
-  void AfterClaim(size_t itemNumber, Spin spinType);
+  void AfterClaim(PrizeType prize, Spin spinType);
   Routine RestAndClose(float delay);
   void PlayEffectGetCoin(int start, int valueToAdd);
-  void PresentGift(size_t index, int coinsBefore);
+  void PresentGift(size_t index, int coinsBefore, bool wasLast);
 
   std::unique_ptr<SpinwheelView> view_;
   std::unique_ptr<const SpinWheelDatas> datas_;

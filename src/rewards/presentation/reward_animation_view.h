@@ -1,0 +1,24 @@
+#pragma once
+
+#include "engine/kit/kit.h"
+
+namespace tessory {
+
+class ButtonWatchRewardedVideo;
+class ParticleSystem;
+
+struct RewardAnimationView {
+  Handle<Canvas> canvas;
+  Handle<Image> imageOverlay, imgLight, imgClonedIcon;
+  // Hangs under the icon, and scales with it.
+  Handle<Text> txtRewardEffect;
+  Handle<Node> rectBonus;
+  Handle<ParticleSystem> particleTwinkleStart, particleBonus;
+  Handle<CanvasGroup> canvasGroupButton;
+  kit::PushButton btnClaim;
+  Handle<ButtonWatchRewardedVideo> btnVideo;
+};
+
+RewardAnimationView BuildRewardAnimationView(Node& node);
+
+}  // namespace tessory
