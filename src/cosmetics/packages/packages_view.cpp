@@ -18,6 +18,7 @@ namespace {
 constexpr float kTabY = 300;
 constexpr Vec2 kTabSize{106, 56};
 constexpr Vec2 kSelectedTabSize{122, 64};
+constexpr float kTitleWidth = 96;
 constexpr float kStripScale = 1.1f;
 constexpr Vec2 kStripOrigin{-7.5f, -38};
 
@@ -56,7 +57,7 @@ TabView BuildTab(Node& panel, Node& strip, const TabLayout& layout, bool allowsN
   tab.mListView = kit::AddBox(root, "List", layout.list).Add<PagedList>();
   tab.mDotsRootObj = kit::AddBox(root, "Dots", {{0, layout.dotsY}});
   tab.toggleGroup = root.Add<ToggleGroup>(allowsNoChoice);
-  tab.txtTitle = kit::AddText(strip, "", kit::Outlined(20), {{0, kTabY + 3}, {108, 0}});
+  tab.txtTitle = kit::AddText(strip, "", kit::Outlined(20), {{0, kTabY + 3}, {kTitleWidth, 0}});
   tab.exclamationPoint = kit::AddBadge(strip).root;
   tab.exclamationPoint->SetAnchor(anchor::kCenter).SetLocalScale(0.8f);
   return tab;
@@ -92,7 +93,7 @@ PackagesView BuildPackagesView(Node& node) {
   view.frame = BuildScreenFrame(node, sorting::kPanel);
   Node& panel = view.frame.panel->SetAnchoredY(PackagesView::kHiddenY);
 
-  const kit::Panel sheet = kit::AddPanel(panel, {.title = "LOOKS"}, {{0, -10}, {552, 804}});
+  const kit::Panel sheet = kit::AddPanel(panel, {.title = "LOOKS"}, {{0, -10}, {548, 804}});
   view.buttonClose = sheet.close;
   view.buttonCloseGroup = sheet.close->node().Add<CanvasGroup>();
   AddTabs(view, panel);

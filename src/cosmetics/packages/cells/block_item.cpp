@@ -27,6 +27,7 @@ void BlockItem::ShowNumber(const PackageData& skinData) const {
   const bool isFilled = mId < skinData.UnlockedCount();
   const int index = isFilled ? skinData.listItemsUnlocked.list[mId] : kSampleBlock;
   view_.mIcon->SetSprite(skinData.sprite[index]);
+  view_.mIcon->grey = isFilled ? 0 : 1;
   view_.mName->SetText(isFilled ? ClassicBlockText(index + 1) : "");
   view_.mName->SetColor(skinData.colorData[index]);
 }

@@ -16,6 +16,7 @@ constexpr Vec2 kCardPitch{164, 192};
 constexpr Vec2 kPictureCenter{0, 2};
 constexpr float kPictureSize = 136;
 constexpr Vec2 kPriceSize{128, 50};
+constexpr Color kOwnedColor = Color::Hex(0x4F9A1C);
 
 Vec2 GridPlace(int place, int rows, Vec2 pitch) {
   return Vec2(place % kColumns - 1, (rows - 1) / 2.f - place / kColumns) * pitch;
@@ -23,7 +24,8 @@ Vec2 GridPlace(int place, int rows, Vec2 pitch) {
 
 // The whole card buys the item; the price only says so.
 void AddPurchase(CellView& cell, Vec2 priceAt, Vec2 priceSize) {
-  const kit::PushButton button = kit::AddBareButton(*cell.mRootObj, {.size = cell.mRootObj->Size()});
+  const kit::PushButton button =
+      kit::AddBareButton(*cell.mRootObj, {.size = cell.mRootObj->Size()});
   Image& face = kit::AddImage(*button.content, art::ui::button_green, {priceAt, priceSize});
   face.sliceScale = 0.65f;
   face.raycastTarget = true;
@@ -80,7 +82,7 @@ CellView BuildBlockCell(Node& page, int place) {
   cell.mIcon = kit::AddIcon(slot, {}, {0, 0}, kBlock);
   cell.mName = kit::AddText(slot, "", {.size = 50}, {{0, 4}, {76, 0}});
   cell.mPanelLock = kit::AddImage(slot, art::ui::rounded, {.size = Vec2(kSlot)});
-  cell.mPanelLock->SetColor(kit::kOutline.WithAlpha(kSlotCoverAlpha));
+  cell.mPanelLock->SetColor(Color::Hex(0x7A4418, kSlotCoverAlpha));
   cell.mLockIcon = kit::AddIcon(cell.mPanelLock->node(), art::packages::lock[0], {0, 0}, 112);
   return cell;
 }
@@ -105,6 +107,8 @@ CellView BuildCollectionCell(Node& page, int place) {
 
   AddPurchase(cell, {kTextX, -42}, {170, 58});
   cell.mToggle = AddChoiceToggle(card);
+  soft.color = kOwnedColor;
+  kit::AddText(cell.mToggle->node(), "UNLOCKED", soft, {{kTextX, -40}});
   return cell;
 }
 

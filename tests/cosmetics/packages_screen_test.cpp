@@ -1,0 +1,203 @@
+#include "board/block.h"
+#include "board/board_fixture.h"
+#include "cosmetics/looks/background_manager.h"
+#include "cosmetics/looks/effect_manager.h"
+#include "cosmetics/looks/skin_manager.h"
+#include "cosmetics/packages/page_view_block_mgr.h"
+#include "cosmetics/packages/page_view_theme_mgr.h"
+#include "engine/gfx/image.h"
+#include "engine/ui/paged_list.h"
+
+namespace tessory {
+namespace {
+
+constexpr std::string_view kUnlockBlock = "PageViewBlockMgr.OnButtonUnlockCliked";
+constexpr std::string_view kChoosePackage = "PageViewBlockMgr.OnToggleGroupChanged";
+enum Tab { kThemes, kBlocks, kCollection, kEffects };
+
+class PackagesScreenTest : public BoardTest {
+ protected:
+  PackagesScreenTest() {
+    prefs().SetInt("coin", 1000);
+    game.SetAds(AdsMode::None);
+  }
+
+  void Own(std::string_view package, int count) {
+    prefs().SetString(fmt::format("packages/{}", package),
+                      IntergerList{std::vector(count, 1)}.ToJson());
+  }
+
+  void Open(Tab tab) {
+    // The daily bonus may be in front of Home.
+    ASSERT_TRUE(game.WaitUntil([this] {
+      if (game.FindButton("PopUpDailyBonus.OnClaim")) game.Back();
+      return game.FindButton("StateHome.OnButtonPackagesClicked").has_value();
+    }));
+    Tap("StateHome.OnButtonPackagesClicked");
+    ASSERT_TRUE(WaitForScreen("Package"));
+    game.Wait(0.1);
+    Tap("Packages.OnToggleGroupChanged", tab);
+  }
+
+  void Buy(std::string_view button) {
+    Tap(button);
+    ASSERT_TRUE(WaitForScreen("Package"));
+    game.Wait(0.5);
+  }
+
+  void Close(std::string_view returnsTo = "Home") {
+    Tap("Packages.OnButtonCloseClicked");
+    ASSERT_TRUE(WaitForScreen(returnsTo));
+    game.Wait(0.5);
+  }
+
+  // From the middle of the list, and let go while still moving.
+  void Swipe(float pixelsPerFrame, int frames) {
+    PixelPoint at{270, 500};
+    game.Down(at);
+    for (int i = 0; i < frames; ++i) game.Move({at.x += pixelsPerFrame, at.y});
+    game.Up();
+    game.Wait(1);
+  }
+
+  static int PageOf(const PageViewMgr& tab) { return tab.View().mListView->NearestPage(); }
+
+  // Of the 25 values.
+  static int BlocksDrawnFrom(std::string_view group) {
+    int count = 0;
+    for (int index = 0; index < 25; ++index) {
+      count += SkinManager::I().GetBlockSprite(index).name.starts_with(group);
+    }
+    return count;
+  }
+};
+
+TEST_F(PackagesScreenTest, AnItemOfEachTabIsBoughtAndOutlastsARelaunch) {
+  Launch();
+  EXPECT_EQ(EffectManager::I().GetTapParticle(), nullptr);
+  Open(kThemes);
+  Buy("ThemeItem.OnPageItemButtonClick");
+  Tap("Packages.OnToggleGroupChanged", kBlocks);
+  EXPECT_TRUE(game.State().Shows(" 50"));
+  Buy(kUnlockBlock);
+  Tap("Packages.OnToggleGroupChanged", kCollection);
+  Buy("CollectionItem.OnPageItemButtonClick");
+  Tap("Packages.OnToggleGroupChanged", kEffects);
+  Buy("EffectItem.OnPageItemButtonClick");
+  Close();
+
+  for (int run = 0; run < 2; ++run) {
+    EXPECT_EQ(GameData::GetCoin(), 1000 - 200 - 50 - 400 - 150);
+    EXPECT_EQ(BackgroundManager::I().Background().sprite().name, "themes/meadow_background");
+    EXPECT_EQ(BlocksDrawnFrom("jewel"), 1);
+    EXPECT_NE(EffectManager::I().GetTapParticle(), nullptr);
+    EXPECT_TRUE(Board::I().usingParticleWhenDrag);
+    if (run == 0) Relaunch();
+  }
+  ReachBoard();
+  EXPECT_TRUE(game.State().Shows("C"));
+}
+
+TEST_F(PackagesScreenTest, TappingOnDuringAPurchaseChargesOnce) {
+  Launch();
+  Open(kCollection);
+  const PixelPoint alphabet = game.FindButton("CollectionItem.OnPageItemButtonClick").value();
+  for (int tap = 0; tap < 80; ++tap) game.TapAt(alphabet);
+  EXPECT_EQ(GameData::GetCoin(), 600);
+}
+
+TEST_F(PackagesScreenTest, TooFewCoinsLeadToTheShopAndBack) {
+  prefs().SetInt("coin", 49);
+  Launch();
+  Open(kBlocks);
+  Tap(kUnlockBlock);
+  ASSERT_TRUE(WaitForScreen("Shop"));
+  Tap("StateShop.OnCloseClicked");
+  ASSERT_TRUE(WaitForButton(kUnlockBlock));
+  EXPECT_EQ(GameData::GetCoin(), 49);
+  Close();
+  EXPECT_EQ(BlocksDrawnFrom("jewel"), 0);
+}
+
+TEST_F(PackagesScreenTest, PagesFollowAFlickAndTheLastPurchaseOnThem) {
+  Own("themes/", 8);
+  Launch();
+  Open(kThemes);
+  const PageViewMgr& themes = PageViewThemeMgr::I();
+  Swipe(-15, 5);
+  EXPECT_EQ(PageOf(themes), 1);
+  Swipe(15, 5);
+  EXPECT_EQ(PageOf(themes), 0);
+  Swipe(-0.5f, 120);
+  EXPECT_EQ(PageOf(themes), 0);
+
+  Buy("ThemeItem.OnPageItemButtonClick");
+  EXPECT_EQ(PageOf(themes), 1);
+  EXPECT_TRUE(game.State().Shows("1000"));
+}
+
+TEST_F(PackagesScreenTest, CompletingAPackageOpensTheNext) {
+  Own("blocks/jewel", 24);
+  prefs().SetInt("packages/blocks/skin/", 0);
+  Launch();
+  Open(kBlocks);
+  Buy(kUnlockBlock);
+  EXPECT_TRUE(game.State().Shows(" 100"));
+  EXPECT_FALSE(game.FindButton(kChoosePackage, 1));
+  Buy(kUnlockBlock);
+  EXPECT_EQ(GameData::GetCoin(), 1000 - 200 - 100);
+  Close();
+  EXPECT_EQ(BlocksDrawnFrom("leather"), 1);
+
+  Open(kBlocks);
+  Tap(kChoosePackage, 0);
+  EXPECT_TRUE(game.State().Shows("Unlocked All"));
+  EXPECT_FALSE(game.FindButton(kUnlockBlock));
+  Close();
+  EXPECT_EQ(BlocksDrawnFrom("jewel"), 25);
+}
+
+TEST_F(PackagesScreenTest, AMergedKeyUnlocksANumberForFree) {
+  Own("blocks/jewel", 6);
+  Layout layout;
+  layout.values[{8, 0}] = layout.values[{8, 1}] = 2;
+  layout.values[{8, 3}] = layout.values[{8, 5}] = 5;
+  GameProgressSnapshot saved = GameWith(layout);
+  saved.blocks[{8, 1}].rewards.key = true;
+  Start(saved);
+  const int coins = GameData::GetCoin();
+  game.Drag({{8, 0}, {8, 1}});
+
+  ASSERT_TRUE(WaitForButton(kUnlockBlock));
+  EXPECT_TRUE(game.State().Shows("Open"));
+  EXPECT_EQ(game.State().buttons.size(), 1);
+  Buy(kUnlockBlock);
+  EXPECT_TRUE(game.State().Shows(" 110"));
+  Close("Game");
+  EXPECT_EQ(Glance().session, "Playing");
+  EXPECT_EQ(GameData::GetCoin(), coins);
+  EXPECT_EQ(BlocksDrawnFrom("jewel"), 7);
+  EXPECT_EQ(prefs().GetString("PACKAGE.TIME_FREE_KEY"), R"({"list":["JEWEL"]})");
+
+  Tap("StateGame.OnButtonPackageClicked");
+  EXPECT_TRUE(WaitForButton("Packages.OnButtonCloseClicked"));
+}
+
+TEST_F(PackagesScreenTest, OnlyClassicWearsThePackage) {
+  Own("blocks/wood", 2);
+  prefs().SetInt("packages/blocks/skin/", 2);
+  Launch();
+  SkinManager& skins = SkinManager::I();
+  EXPECT_EQ(skins.GetBlockSprite(26).name, "wood/block_2");
+  EXPECT_TRUE(skins.IsHintSquare(1));
+  EXPECT_FALSE(skins.IsHintSquare(2));
+
+  GameData::SetCurrentSkin(77);
+  skins.InitSkin();
+  EXPECT_EQ(BlocksDrawnFrom("endless"), 25);
+  EXPECT_FALSE(skins.IsHintSquare(1));
+  EXPECT_EQ(skins.GetBlockSprite(999'999).name, "endless/block_infinity");
+}
+
+}  // namespace
+}  // namespace tessory
