@@ -1,8 +1,9 @@
 #include "bot/bot.h"
 
+#include <algorithm>
+
 #include "board/board.h"
 #include "driver/driver.h"
-#include "foundation/record/game_data.h"
 #include "screens/state_manager.h"
 #include "session/game_manager.h"
 #include "session/game_screen/state_game.h"
@@ -13,10 +14,29 @@ namespace {
 // The buttons that lead back to the board, the preferred first.
 constexpr std::string_view kOnwardButtons[] = {
     "Overlay.Close",
+    "StateTip.OnOkClicked",
+    "Compliment.OnButtonNextClicked",
+    "StateGetReward.OnClaimClicked",
+    "RewardAnimation.OnButtonClaimClicked",
+    "PopUpDailyBonus.OnClaim",
+    "DailyGoals.OnButtonCloseClicked",
+    "StateRateUs.OnLaterClicked",
+    "PopUpNoti.OnCloseClicked",
+    "Packages.OnButtonCloseClicked",
+    "PageViewBlockMgr.OnButtonUnlockCliked",
+    "StateShop.OnCloseClicked",
+    "StateSpinwheel.OnCloseClicked",
+    "FreeCoin.OnCloseClicked",
+    "StatePause.OnResumeClicked",
+    "StateContinue.OnNothanksClicked",
+    "StateEnd.OnReplayClicked",
+    "StateStartFrom.OnButtonPlayClicked",
     "StateGame.OnTapToPlay",
     "StateGame.OnTapToContinue",
     "StateHome.ChooseModeClassic",
 };
+// Of a game's first continue.
+constexpr int kContinuePrice = 30;
 constexpr int kMostLooks = 240;
 constexpr double kTimeBetweenLooks = 0.25;
 
@@ -44,14 +64,21 @@ bool Bot::ReachBoard() {
   return false;
 }
 
-bool Bot::TapOnward() {
+void Bot::TapOnward() {
   const Observation seen = driver_.State();
-  for (std::string_view name : kOnwardButtons) {
-    if (!seen.HasButton(name)) continue;
-    driver_.Tap(name);
-    return true;
+  const auto tap = [&](std::string_view name) {
+    if (seen.HasButton(name)) driver_.Tap(name);
+    return seen.HasButton(name);
+  };
+  if (seen.screen == "Continue" && GameManager::I().ContinueCount == 0 &&
+      seen.coins >= kContinuePrice) {
+    tap("StateContinue.OnContinueByCoinClicked");
+    return;
   }
-  return false;
+  // The tip points at its booster's button, and waits for the free use.
+  if (!std::ranges::any_of(kOnwardButtons, tap) && seen.screen == "Tip") {
+    tap("BoosterItem.OnBoosterClicked");
+  }
 }
 
 void Bot::PlayWell() {

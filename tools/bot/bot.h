@@ -17,7 +17,7 @@ class Bot {
   ~Bot();
 
   // Taps through whatever covers the board: popups, tips, ads, and a game over, after which it
-  // continues while it can pay and else plays again. False if the board cannot be reached.
+  // continues once if it can pay and else plays again. False if the board cannot be reached.
   bool ReachBoard();
   // Waits for a still board and merges a pair, or asks for a new row when it finds none.
   void PlayWell();
@@ -28,7 +28,7 @@ class Bot {
   const std::string& Fault() const { return audit_.Fault(); }
 
  private:
-  bool TapOnward();
+  void TapOnward();
   void DragWildly(const DragPath& path);
 
   Driver& driver_;
