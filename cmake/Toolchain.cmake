@@ -5,6 +5,7 @@ set(CMAKE_EXPORT_COMPILE_COMMANDS ON)
 set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR})
 
 option(TESSORY_SANITIZE "Build with the address and undefined-behaviour sanitizers" OFF)
+option(TESSORY_FUZZ "Instrument for libFuzzer, which needs clang" OFF)
 
 # Designated initialisers are how options are passed, so leaving fields out is intended.
 add_compile_options(-Wall -Wextra -Werror -Wno-missing-field-initializers)
@@ -22,6 +23,10 @@ if(TESSORY_SANITIZE)
   add_link_options(-fsanitize=address,undefined -rdynamic)
   add_library(sanitizer_support OBJECT ${CMAKE_CURRENT_LIST_DIR}/sanitizer_support.cpp)
   link_libraries(sanitizer_support)
+endif()
+
+if(TESSORY_FUZZ)
+  add_compile_options(-fsanitize=fuzzer-no-link)
 endif()
 
 find_program(CCACHE ccache)

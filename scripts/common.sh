@@ -9,6 +9,7 @@ preset=${PRESET:-default}
 build_dir=$root/build
 [[ $preset == default ]] || build_dir=$root/build-$preset
 
+# Those of packages.txt, and any that are given.
 install_missing_packages() {
   if ! command -v dpkg-query >/dev/null; then
     echo "This is not Debian: install the equivalents of scripts/packages.txt yourself." >&2
@@ -16,7 +17,7 @@ install_missing_packages() {
   fi
   local missing
   mapfile -t missing < <(comm -23 \
-    <(grep -Ev '^(#|$)' "$root/scripts/packages.txt" | sort -u) \
+    <(printf '%s\n' "$@" | cat - "$root/scripts/packages.txt" | grep -Ev '^(#|$)' | sort -u) \
     <(dpkg-query -W -f '${db:Status-Status} ${Package}\n' | sed -n 's/^installed //p' | sort -u))
   ((${#missing[@]})) || return 0
 

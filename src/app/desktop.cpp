@@ -1,11 +1,13 @@
 #include "app/desktop.h"
 
+#include <csignal>
 #include <random>
 
 #include <CLI/CLI.hpp>
 
 #include "app/app.h"
 #include "engine/gfx/renderer.h"
+#include "platform/bitmap.h"
 #include "platform/desktop_machine.h"
 #include "platform/log.h"
 
@@ -15,6 +17,13 @@ namespace {
 using Kind = platform::InputEvent::Kind;
 
 constexpr int kUsageError = 2;
+
+platform::Bitmap LoadIcon() {
+  const std::string path = platform::AssetPath("art/ui.app_icon.png");
+  std::optional<platform::Bitmap> icon = platform::Bitmap::Load(path);
+  if (!icon) throw FatalError(path + " is missing or damaged");
+  return std::move(*icon);
+}
 
 // False once the window is closed.
 bool ForwardEvents(platform::DesktopMachine& machine, Runtime& runtime) {
@@ -58,6 +67,8 @@ void CommonOptions::AddTo(CLI::App& program) {
 }
 
 int RunProgram(CLI::App& program, int argc, char** argv, const std::function<void()>& body) {
+  // A limit on the size of files then fails a write, as a full disk does, and lets play go on.
+  std::signal(SIGXFSZ, SIG_IGN);
   try {
     program.parse(argc, argv);
     body();
@@ -81,6 +92,7 @@ void RunInWindow(const CommonOptions& options, const Template& scene) {
        .window = {
            .title = "Tessory",
            .screen = platform::ParseScreenSize(options.screen).value_or(platform::ScreenSize{})}});
+  machine.window.SetIcon(LoadIcon());
   const platform::ScreenSize screen = machine.window.Screen();
   App app(machine.AsMachine(),
           {.screenPixels = {screen.width, screen.height}, .seed = std::random_device()()}, scene);

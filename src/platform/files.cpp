@@ -1,5 +1,6 @@
 #include "platform/files.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -12,7 +13,7 @@
 #include <unistd.h>
 
 #include "platform/detail/owned.h"
-#include "platform/fatal_error.h"
+#include "platform/log.h"
 
 namespace tessory::platform {
 namespace {
@@ -55,6 +56,12 @@ std::string DefaultDataFolder() {
   throw FatalError("There is no home folder to keep progress in; give one with --data-dir");
 }
 
+// As opposed to a path that can never be a folder.
+bool IsRefusalToWrite(std::error_code error) {
+  const int code = error.value();
+  return code == EACCES || code == EPERM || code == EROFS || code == ENOSPC || code == EDQUOT;
+}
+
 uint64_t Fnv1a(std::string_view text) {
   uint64_t hash = 0xcbf29ce484222325;
   for (const unsigned char byte : text) hash = (hash ^ byte) * 0x100000001b3;
@@ -93,6 +100,10 @@ std::string ReadRequiredFile(const std::string& path) {
   return std::move(*bytes);
 }
 
+void RequireFile(const std::string& path) {
+  if (access(path.c_str(), R_OK) != 0) throw FatalError(Failure("read", path).error);
+}
+
 bool FileExists(const std::string& path) { return access(path.c_str(), F_OK) == 0; }
 
 FileResult WriteFile(const std::string& path, std::string_view bytes) {
@@ -109,8 +120,15 @@ FileResult WriteFile(const std::string& path, std::string_view bytes) {
 }
 
 FileResult AppendFile(const std::string& path, std::string_view bytes) {
-  const File file = OpenForWriting(path, "abe");
-  return file && Put(file.get(), bytes) ? FileResult{} : Failure("write", path);
+  const size_t sizeBefore = FileSize(path);
+  File file = OpenForWriting(path, "abe");
+  if (!file) return Failure("write", path);
+  if (Put(file.get(), bytes)) return {};
+  FileResult failure = Failure("write", path);
+  file.reset();
+  std::error_code ignored;
+  fs::resize_file(path, sizeBefore, ignored);
+  return failure;
 }
 
 FileResult RenameFile(const std::string& from, const std::string& to) {
@@ -141,15 +159,18 @@ Files::Files(std::string folder) : deviceId_(FindDeviceId()) {
   if (folder.empty()) folder = DefaultDataFolder();
   std::error_code error;
   fs::create_directories(folder, error);
-  if (!error) folder_ = fs::canonical(folder, error);
-  if (!error && access(folder_.c_str(), W_OK) == 0) {
-    lock_ = open(DataPath("lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, S_IRUSR | S_IWUSR);
+  if (!error && access(folder.c_str(), W_OK) != 0) error.assign(errno, std::generic_category());
+  if (error) {
+    const std::string complaint =
+        fmt::format("Cannot write to the data folder {}: {}", folder, error.message());
+    if (!IsRefusalToWrite(error)) throw FatalError(complaint);
+    ReportOnce({complaint + ". Progress will not be saved"});
   }
-  if (lock_ < 0) {
-    throw FatalError(fmt::format("Cannot write to the data folder {}: {}", folder,
-                                 error ? error.message() : std::strerror(errno)));
-  }
-  // The system lets go of the lock however the process ends, so none is ever stale.
+  folder_ = fs::weakly_canonical(fs::absolute(folder, error), error);
+  if (error) folder_ = folder;
+
+  // Locking the folder itself writes nothing, and the system lets go however the process ends.
+  lock_ = open(folder_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (flock(lock_, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
     close(lock_);
     throw FatalError(fmt::format("Another copy is already running on the data folder {}", folder_));
@@ -160,6 +181,14 @@ Files::~Files() { close(lock_); }
 
 std::string Files::DataPath(std::string_view name) const {
   return fmt::format("{}/{}", folder_, name);
+}
+
+bool Files::ReportOnce(const FileResult& result) {
+  if (result) return true;
+  if (std::ranges::find(reported_, result.error) == reported_.end()) {
+    Log::Report("{}", reported_.emplace_back(result.error));
+  }
+  return false;
 }
 
 TemporaryFolder::TemporaryFolder() : path_(fs::temp_directory_path() / "tessory-XXXXXX") {

@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace tessory::platform {
 
@@ -16,9 +17,12 @@ struct FileResult {
 std::optional<std::string> ReadFile(const std::string& path);
 // A file that the program cannot do without: a FatalError when it cannot be read.
 std::string ReadRequiredFile(const std::string& path);
+// The same for a file that is read later, so that its absence shows at launch.
+void RequireFile(const std::string& path);
 bool FileExists(const std::string& path);
 // Creates missing folders. A crash leaves the old file or the new one, never a torn one.
 FileResult WriteFile(const std::string& path, std::string_view bytes);
+// Adds all of the bytes or none.
 FileResult AppendFile(const std::string& path, std::string_view bytes);
 FileResult RenameFile(const std::string& from, const std::string& to);
 // Removing a missing file succeeds.
@@ -35,7 +39,7 @@ std::string ModulePath(std::string_view name);
 class Files {
  public:
   // Creates and locks `folder`, or the XDG data folder when that is empty. A FatalError when it
-  // cannot be written or another copy holds it.
+  // cannot be a folder or another copy holds it. One that cannot be written is only reported.
   explicit Files(std::string folder = {});
   ~Files();
   Files(const Files&) = delete;
@@ -48,7 +52,11 @@ class Files {
   const std::string& DeviceId() const { return deviceId_; }
   void SetDeviceId(std::string id) { deviceId_ = std::move(id); }
 
+  // Whether a write succeeded. The user hears of a failure once, however often it recurs.
+  bool ReportOnce(const FileResult& result);
+
  private:
+  std::vector<std::string> reported_;
   std::string folder_;
   std::string deviceId_;
   int lock_ = -1;

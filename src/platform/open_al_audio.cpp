@@ -38,7 +38,10 @@ ALCdevice* OpenDeviceQuietly() {
 }
 
 std::string Locate(std::string_view path) {
-  return path.starts_with('/') ? std::string(path) : AssetPath(path);
+  if (path.starts_with('/')) return std::string(path);
+  std::string shipped = AssetPath(path);
+  RequireFile(shipped);
+  return shipped;
 }
 
 }  // namespace
@@ -80,7 +83,8 @@ void OpenAlAudio::CreatePool(int maxStreams) {
 }
 
 SoundId OpenAlAudio::Load(std::string_view path) {
-  return state_->effects ? state_->effects->Load(Locate(path)) : 0;
+  std::string file = Locate(path);
+  return state_->effects ? state_->effects->Load(std::move(file)) : 0;
 }
 
 StreamId OpenAlAudio::Play(SoundId sound, int /*priority*/) {
@@ -110,7 +114,8 @@ bool OpenAlAudio::IsPlaying(StreamId stream) const {
 
 void OpenAlAudio::LoadMusic(std::string_view path) {
   state_->musicPlaying = false;
-  if (state_->context) state_->music.emplace(Locate(path));
+  const std::string file = Locate(path);
+  if (state_->context) state_->music.emplace(file);
 }
 
 void OpenAlAudio::PlayMusic() {

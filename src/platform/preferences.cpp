@@ -38,7 +38,8 @@ struct Preferences::State {
           [this](std::string key, Value value) { values[std::move(key)] = std::move(value); });
     } catch (const DatabaseError& error) {
       database.reset();
-      if (!error.damaged || !mayStartAfresh) return ReportFailure(error);
+      if (error.cause != DatabaseError::Cause::Damage || !mayStartAfresh)
+        return ReportFailure(error);
       values.clear();
       SetAside(path);
       Open(false);

@@ -51,10 +51,10 @@ TEST_F(AudioTest, ATenthStreamTakesThePlaceOfTheOldest) {
   }
 }
 
-TEST_F(AudioTest, AMissingSoundIsReportedOnceAndStaysSilent) {
+TEST_F(AudioTest, ASoundThatDoesNotReadIsReportedOnceAndStaysSilent) {
   OpenAlAudio audio;
   audio.CreatePool(9);
-  const SoundId sound = audio.Load("Musics/missing.mp3");
+  const SoundId sound = audio.Load("/missing.mp3");
   for (const SoundId id : {sound, sound, 0, 99}) EXPECT_EQ(audio.Play(id), 0);
   EXPECT_EQ(log.Count("missing.mp3"), 1);
 }

@@ -54,6 +54,7 @@ void SpriteLibrary::AddAtlas(const std::string& folder) {
       const auto file = page.at("file").get<std::string>();
       pages_.push_back(
           {.path = folder + "/" + file, .shared = file.starts_with(kSharedPagePrefix)});
+      platform::RequireFile(pages_.back().path);
     }
     for (const auto& [name, entry] : manifest.at("sprites").items()) {
       SpriteFrame frame = ReadFrame(entry);

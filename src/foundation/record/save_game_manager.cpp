@@ -18,10 +18,7 @@ using Stored = std::map<std::string, std::string>;
 std::string PathOf(std::string_view name) { return Utility::GetSavePath().append(name); }
 std::string BackupName(std::string_view name) { return fmt::format("_{}", name); }
 
-bool Succeeded(const platform::FileResult& result) {
-  if (!result) Log::Error("{}", result.error);
-  return static_cast<bool>(result);
-}
+bool Succeeded(const platform::FileResult& result) { return Device().files.ReportOnce(result); }
 
 std::optional<Stored> ReadSections(std::string_view name) {
   const auto text = SaveGameManager::LoadFromFile(name);

@@ -3,6 +3,7 @@
 #include <sqlite3.h>
 
 #include "platform/detail/owned.h"
+#include "platform/files.h"
 
 namespace tessory::platform {
 namespace {
@@ -19,11 +20,17 @@ constexpr const char* kSetUp = R"(
   PRAGMA synchronous = NORMAL;
   CREATE TABLE IF NOT EXISTS preferences (key TEXT PRIMARY KEY, value) WITHOUT ROWID;)";
 
+constexpr const char* kIndexInMemory = "PRAGMA locking_mode = EXCLUSIVE";
+constexpr int kOpenFlags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_URI;
+
 int Check(int code) {
   if (code == SQLITE_OK || code == SQLITE_ROW || code == SQLITE_DONE) return code;
   // Our statements are fixed, so a plain error means that the table is not ours.
   const bool damaged = code == SQLITE_CORRUPT || code == SQLITE_NOTADB || code == SQLITE_ERROR;
-  throw DatabaseError(sqlite3_errstr(code), damaged);
+  using enum DatabaseError::Cause;
+  throw DatabaseError(sqlite3_errstr(code), damaged               ? Damage
+                                            : code == SQLITE_BUSY ? OtherUser
+                                                                  : Storage);
 }
 
 Statement Prepare(sqlite3* database, const char* sql) {
@@ -62,25 +69,49 @@ void CheckIntegrity(sqlite3* database) {
   if (TextAt(check.get(), 0) != "ok") Check(SQLITE_CORRUPT);
 }
 
+std::string UriOf(std::string_view path, std::string_view options) {
+  std::string uri = "file:";
+  for (const char c : path) {
+    uri += c == '%' ? "%25" : c == '?' ? "%3F" : c == '#' ? "%23" : std::string(1, c);
+  }
+  return uri.append("?").append(options);
+}
+
+// A full disk or a read-only folder has no place for the log's index, nor maybe for the log. These
+// options do without them, so that the player still finds what was saved.
+std::string_view OptionsWithoutNewFiles(const std::string& path) {
+  const bool hasLog = FileExists(path + "-wal");
+  return hasLog ? "vfs=unix-none" : "immutable=1";
+}
+
 }  // namespace
 
 struct PreferenceDatabase::Connection {
+  Connection(const std::string& path, std::string_view options) {
+    sqlite3* opened = nullptr;
+    const int code = sqlite3_open_v2(UriOf(path, options).c_str(), &opened, kOpenFlags, nullptr);
+    database.reset(opened);
+    Check(code);
+    sqlite3_busy_timeout(opened, kBusyTimeoutMs);
+    if (!options.empty()) Check(sqlite3_exec(opened, kIndexInMemory, nullptr, nullptr, nullptr));
+    CheckIntegrity(opened);
+    Check(sqlite3_exec(opened, kSetUp, nullptr, nullptr, nullptr));
+    put = Prepare(opened, "REPLACE INTO preferences (key, value) VALUES (?, ?)");
+    erase = Prepare(opened, "DELETE FROM preferences WHERE key = ?");
+  }
+
   Owned<sqlite3, sqlite3_close> database;
   Statement put;
   Statement erase;
 };
 
-PreferenceDatabase::PreferenceDatabase(const std::string& path)
-    : connection_(std::make_unique<Connection>()) {
-  sqlite3* database = nullptr;
-  const int opened = sqlite3_open(path.c_str(), &database);
-  connection_->database.reset(database);
-  Check(opened);
-  sqlite3_busy_timeout(database, kBusyTimeoutMs);
-  CheckIntegrity(database);
-  Check(sqlite3_exec(database, kSetUp, nullptr, nullptr, nullptr));
-  connection_->put = Prepare(database, "REPLACE INTO preferences (key, value) VALUES (?, ?)");
-  connection_->erase = Prepare(database, "DELETE FROM preferences WHERE key = ?");
+PreferenceDatabase::PreferenceDatabase(const std::string& path) {
+  try {
+    connection_ = std::make_unique<Connection>(path, "");
+  } catch (const DatabaseError& error) {
+    if (error.cause != DatabaseError::Cause::Storage || FileSize(path) == 0) throw;
+    connection_ = std::make_unique<Connection>(path, OptionsWithoutNewFiles(path));
+  }
 }
 
 PreferenceDatabase::~PreferenceDatabase() = default;

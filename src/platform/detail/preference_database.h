@@ -11,9 +11,10 @@
 namespace tessory::platform {
 
 struct DatabaseError : std::runtime_error {
-  DatabaseError(const char* reason, bool damaged) : runtime_error(reason), damaged(damaged) {}
-  // The content is at fault, not the disk or the permissions.
-  bool damaged;
+  enum class Cause { Damage, OtherUser, Storage };
+
+  DatabaseError(const char* reason, Cause cause) : runtime_error(reason), cause(cause) {}
+  Cause cause;
 };
 
 // The SQLite file behind Preferences. Every operation may throw a DatabaseError.

@@ -2,9 +2,6 @@
 
 #include <nlohmann/json.hpp>
 
-#include "platform/files.h"
-#include "platform/log.h"
-
 namespace tessory::sdk {
 namespace {
 
@@ -24,16 +21,14 @@ std::string ToLine(std::string_view backend, std::string_view event, const Event
 AnalyticsFile::AnalyticsFile(std::string path, size_t maxBytes)
     : path_(std::move(path)), maxBytes_(maxBytes), bytes_(platform::FileSize(path_)) {}
 
-void AnalyticsFile::Write(std::string_view backend, std::string_view event,
-                          const EventParams& params) {
+platform::FileResult AnalyticsFile::Write(std::string_view backend, std::string_view event,
+                                          const EventParams& params) {
   const std::string line = ToLine(backend, event, params);
   if (bytes_ + line.size() > maxBytes_ && platform::RenameFile(path_, path_ + ".1")) bytes_ = 0;
 
-  if (const auto written = platform::AppendFile(path_, line)) {
-    bytes_ += line.size();
-  } else {
-    Log::Warn("Event {} was not recorded: {}", event, written.error);
-  }
+  platform::FileResult written = platform::AppendFile(path_, line);
+  if (written) bytes_ += line.size();
+  return written;
 }
 
 }  // namespace tessory::sdk

@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/files.h"
 #include "sdk/event_params.h"
 
 namespace tessory::sdk {
@@ -13,7 +14,8 @@ class AnalyticsFile {
  public:
   AnalyticsFile(std::string path, size_t maxBytes);
 
-  void Write(std::string_view backend, std::string_view event, const EventParams& params = {});
+  platform::FileResult Write(std::string_view backend, std::string_view event,
+                             const EventParams& params = {});
 
  private:
   std::string path_;

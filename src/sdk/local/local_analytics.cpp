@@ -17,7 +17,7 @@ constexpr int kDefaultFileCap = 1 << 20;
 // One back-end's way into the shared file.
 struct Channel {
   void Write(std::string_view event, const EventParams& params = {}) const {
-    if (MayKeepUsageLog()) file->Write(backend, event, params);
+    if (MayKeepUsageLog()) Device().files.ReportOnce(file->Write(backend, event, params));
   }
 
   std::shared_ptr<AnalyticsFile> file;

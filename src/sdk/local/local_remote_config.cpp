@@ -67,8 +67,8 @@ Outcome LocalRemoteConfig::Receive(const std::string& text) {
 void LocalRemoteConfig::Activate() {
   if (!fetched_ || fetched_->text == active_.text) return;
   active_ = *fetched_;
-  const auto kept = platform::WriteFile(Device().files.DataPath(kLastGoodFile), active_.text);
-  if (!kept) Log::Warn("The remote configuration was not kept: {}", kept.error);
+  platform::Files& files = Device().files;
+  files.ReportOnce(platform::WriteFile(files.DataPath(kLastGoodFile), active_.text));
 }
 
 std::string LocalRemoteConfig::GetValue(std::string_view key) const {
