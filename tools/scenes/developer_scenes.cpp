@@ -18,6 +18,7 @@ constexpr Entry kScenes[] = {
     {"TouchEffects", BuildTouchEffectsScene},
     {"Kit", BuildKitScene},
     {"Promotions", BuildPromotionsScene},
+    {"TestRandom", BuildTestRandomScene},
     {"TrackingPrompt", BuildTrackingPromptScene},
 };
 

@@ -19,6 +19,7 @@ void BuildPrefsEditorScene(Node& scene);
 void BuildTouchEffectsScene(Node& scene);
 void BuildKitScene(Node& scene);
 void BuildPromotionsScene(Node& scene);
+void BuildTestRandomScene(Node& scene);
 void BuildTrackingPromptScene(Node& scene);
 
 }  // namespace tessory

@@ -1,7 +1,8 @@
 #include "rewards/wheel/gift_track.h"
 
-#include "art/goals.h"
 #include "art/icons.h"
+#include "art/ui.h"
+#include "art/wheel.h"
 #include "rewards/goals/chest.h"
 #include "rewards/goals/goal_progressbar.h"
 #include "rewards/goals/point_manager.h"
@@ -60,6 +61,8 @@ void GiftTrack::PlayRestart() const {
 GiftTrack BuildGiftTrack(Node& parent, Vec2 at) {
   GiftTrack track{.group = kit::AddGroup(parent, "Gifts", {at, {kBarWidth, 1}})};
   Node& node = track.group->node();
+  kit::AddImage(node, art::ui::rounded, {{-10, 42}, {kBarWidth + 104, 150}})
+      .SetColor(kit::kCream.WithAlpha(0.13f));
   track.progressbar = AddGoalProgressbar(node, {.size = {kBarWidth, 28}});
   kit::AddIcon(node, art::icons::wheel, {-kBarWidth / 2 - 14, 2}, 56);
 
@@ -67,9 +70,9 @@ GiftTrack BuildGiftTrack(Node& parent, Vec2 at) {
   for (size_t i = 0; i < markers.size(); ++i) {
     markers[i] = {MarkerX(i), 0};
     track.chests[i] =
-        AddChest(node, art::icons::gift, art::icons::gift, {MarkerX(i), 58}, kChestSize);
+        AddChest(node, art::wheel::gift[i], art::wheel::gift_open[i], {MarkerX(i), 55}, kChestSize);
     track.chests[i]->SetQuantity(WheelGifts::GIFT_REWARDS[i], true);
-    track.gifts[i] = Gift::AddTo(node, {MarkerX(i), 98});
+    track.gifts[i] = Gift::AddTo(node, {MarkerX(i), 96});
     track.gifts[i]->SetQuantity(WheelGifts::GIFT_REWARDS[i]);
   }
   track.pointManager = AddPointManager(node, markers, 46);

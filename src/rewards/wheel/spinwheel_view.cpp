@@ -44,8 +44,8 @@ SpinwheelView BuildSpinwheelView(Node& node) {
 
   kit::AddRays(panel, kWheelCenter, 980, 0.42f);
   view.spinwheel = BuildSpinWheel(panel, kWheelCenter);
-  view.track = BuildGiftTrack(panel, {10, 248});
-  kit::AddTitle(panel, "LUCKY WHEEL", {{0, 403}, {350, 80}});
+  view.track = BuildGiftTrack(panel, {10, 250});
+  kit::AddTitle(panel, "LUCKY WHEEL", {{0, 406}, {340, 72}});
   view.btnClose = kit::AddIconButton(panel, art::icons::close,
                                      {{-52, -50}, {62, 66}, anchor::kTopRight}, kit::Paint::Red);
   view.closeGroup = view.btnClose->node().Add<CanvasGroup>();
