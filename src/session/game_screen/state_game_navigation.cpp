@@ -51,7 +51,8 @@ void StateGame::OnButtonPauseClicked() {
   if (flags.isPlayingAnimBestScore || IsTapToPlayShowing2() || flags.isFlashingProgressbar) return;
 
   if (GameManager::I().state() == State::Shop) return CloseShop();
-  if (GameManager::I().IsUsingClock()) return;
+  // A booster ends by resuming play, which must not happen under the pause screen.
+  if (GameManager::I().state() == State::UseBooster) return;
   if (!IsCurrent("Game")) return LeaveOtherScreen();
   OpenPause();
 }

@@ -52,7 +52,7 @@ void BuildRecords(Node& rect, TopBarView& view) {
 
   const kit::Counter goals = kit::AddCounter(space, {}, {{0, -rowOffset}, kPillSize});
   view.txtNumBlock20 = goals.text;
-  goals.text->node().SetSize({goals.text->node().Size().x, kPillFontSize * 1.2f});
+  goals.text->node().SetSize({goals.text->node().Size().x, kPillFontSize * 1.05f});
   view.zBlockUI = goals.icon->node();
   view.uiBlockMax = AddUIBlock(view.zBlockUI->AddChild("Small").SetLocalScale(0.86f), {0, 0}, 55);
   view.imgCrown = kit::AddIcon(*view.zBlockUI, art::icons::crown, {-17, 21}, 26);
@@ -92,7 +92,7 @@ TopBarView BuildTopBar(Node& panel) {
 
   BuildRecords(*view.rects[TopBarView::kRecords], view);
   view.txtScore = kit::AddText(*view.rects[TopBarView::kScore], "0",
-                               kit::Heading(96 + spare * 0.1f), {.size = {320, 150}});
+                               kit::Heading(96 + spare * 0.1f), {.size = {300, 150}});
   view.pauseGroup = view.rects[TopBarView::kPause]->Add<CanvasGroup>();
   view.btnPause = kit::AddIconButton(AddMenuSpace(*view.rects[TopBarView::kPause]),
                                      art::icons::pause, {.size = {52, 54}});
