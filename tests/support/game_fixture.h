@@ -65,6 +65,13 @@ class GameTest : public testing::Test {
     game.Tap(name, n);
   }
 
+  void DoubleTap(std::string_view name) {
+    ASSERT_TRUE(WaitForButton(name));
+    const PixelPoint at = *game.FindButton(name);
+    game.TapAt(at);
+    game.TapAt(at);
+  }
+
   Driver game;
 };
 

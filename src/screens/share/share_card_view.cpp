@@ -17,8 +17,8 @@ namespace {
 
 constexpr Vec2 kOffScreen{1000, 0};
 constexpr float kCellPitch = 57;
-constexpr Vec2 kTopBlockAt{-440, -44};
-constexpr kit::Box kLayoutBox{{-64, -52}, {440, 330}};
+constexpr Vec2 kTopBlockAt{-444, -44};
+constexpr kit::Box kLayoutBox{{-72, -52}, {440, 330}};
 
 Vec2 CenterOf(Cell cell) {
   return Vec2(cell.col - (kBoardCols - 1) / 2.f, (kBoardRows - 1) / 2.f - cell.row) * kCellPitch;
@@ -42,8 +42,9 @@ void AddScenery(Node& card) {
 
 Node& AddEmptyBoard(Node& card) {
   constexpr Vec2 kRim{52, 56};
-  Node& board = kit::AddBox(card, "Board", {{384, 0}}).SetLocalAngle(-3);
-  kit::AddImage(board, art::board::frame, {.size = Vec2(kBoardCols, kBoardRows) * kCellPitch + kRim});
+  Node& board = kit::AddBox(card, "Board", {{376, 0}}).SetLocalAngle(-2);
+  kit::AddImage(board, art::board::frame,
+                {.size = Vec2(kBoardCols, kBoardRows) * kCellPitch + kRim});
   for (const Cell cell : kCellsFromTop) {
     kit::AddIcon(board, art::board::cell, CenterOf(cell), kCellPitch - 3).SetAlpha(0.06f);
   }
@@ -114,7 +115,8 @@ ShareCardView BuildShareCardView(Node& node) {
   AddScoreLayout(view);
   view.panelBestTimeGetBlockMax = AddRecords(card, "Time");
   view.panelNumBlockMax = AddRecords(card, "Goal blocks");
-  view.txtShareText = kit::AddText(card, "", kit::Wrapped(kit::Ink(40)), {kLayoutBox.at, {370, 260}});
+  view.txtShareText =
+      kit::AddText(card, "", kit::Wrapped(kit::Ink(40)), {kLayoutBox.at, {370, 260}});
   return view;
 }
 

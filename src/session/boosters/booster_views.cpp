@@ -50,7 +50,9 @@ void AddPanelNewBlockAppear(Node& scene) {
   // Over the lifted blocks, which a tall stack could push into the card.
   Node& card = *kit::AddPanel(node, {"NEW BLOCKS!", false}, {{0, 250}, {470, 290}}).root;
   card.Add<Canvas>(sorting::kTipPointer);
-  AddSunburst(card, {0, 26}, 210).SetColor(kit::kGold);
+  Image& light = AddSunburst(card, {0, 26}, 210);
+  light.SetColor(kit::kGold);
+  light.node().SetSiblingIndex(0);
   AddJoinedPair(kit::AddBox(card, "Pair", {{0, 26}}).SetLocalScale(1.25f), Axis::Horizontal);
   kit::AddText(card, "Joined blocks move together", kit::Ink(27), {{0, -72}, {400, 44}});
   node.Add<PanelNewBlockAppear>(canvas, group);

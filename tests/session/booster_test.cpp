@@ -1,0 +1,99 @@
+#include "session/boosters/panel_new_block_appear.h"
+#include "session/boosters/state_tip.h"
+#include "session_fixture.h"
+
+namespace tessory {
+namespace {
+
+constexpr char kBooster[] = "BoosterItem.OnBoosterClicked";
+
+class BoosterTest : public SessionTest {
+ protected:
+  // A player past the tutorial who has yet to meet that booster.
+  void PlayWithout(std::string_view unlockKey, const GameProgressSnapshot& saved) {
+    SkipTutorials();
+    prefs().SetInt(unlockKey, 0);
+    prefs().SetInt("WillOpenTutorialBooster", 1);
+    prefs().SetString(kClassicSave, saved.ToJson());
+    Launch();
+    OpenClassic();
+    TapToPlay();
+  }
+
+  void TakeFreeUse(std::string_view name) {
+    ASSERT_TRUE(WaitForScreen("Tip"));
+    EXPECT_TRUE(game.State().Shows(name));
+    EXPECT_FALSE(game.State().HasButton(kBooster));
+    Tap("StateTip.OnOkClicked");
+    ASSERT_TRUE(WaitForButton(kBooster));
+    EXPECT_TRUE(game.State().Shows("Free"));
+    Tap(kBooster);
+  }
+
+  void ExpectPlayGoesOn() {
+    ASSERT_TRUE(game.WaitUntil([] { return Glance().session == "Playing"; }, 8));
+    game.Wait(1);
+    EXPECT_EQ(Glance().screen, "Game");
+    EXPECT_TRUE(CountdownRuns());
+  }
+};
+
+TEST_F(BoosterTest, EachUseTakesOneFromTheStockHoweverOftenItIsTapped) {
+  prefs().SetInt("refill_time", 3);
+  prefs().SetInt("remove_all_connection", 2);
+  Play();
+  game.Wait(6);
+  const float before = Glance().countdown;
+  DoubleTap(kBooster);
+  ExpectPlayGoesOn();
+  EXPECT_GT(Glance().countdown, before + 3);
+  EXPECT_EQ(prefs().GetInt("refill_time"), 2);
+
+  game.Tap(kBooster, 1);
+  ExpectPlayGoesOn();
+  EXPECT_TRUE(Glance().connectors.empty());
+  EXPECT_EQ(prefs().GetInt("remove_all_connection"), 1);
+  EXPECT_FALSE(game.FindButton(kBooster, 1)) << "the saw has nothing left to cut";
+  EXPECT_EQ(Glance().coins, 100);
+}
+
+TEST_F(BoosterTest, TheClocksTipGivesAFreeRefillAndThenRunsWhatWaitedForIt) {
+  PlayWithout(GameData::KEY_UNLOCKED_BOOSTER_REFILL_TIME, SmallGame());
+  std::string sessionAtClose;
+  StateTip::I().callbackAfterClose = [&] { sessionAtClose = Glance().session; };
+  TakeFreeUse("CLOCK");
+  ExpectPlayGoesOn();
+  EXPECT_GT(Glance().countdown, 5);
+  EXPECT_EQ(sessionAtClose, "Playing");
+  EXPECT_EQ(prefs().GetInt(GameData::KEY_UNLOCKED_BOOSTER_REFILL_TIME), 1);
+  EXPECT_EQ(Glance().coins, 100);
+  EXPECT_FALSE(game.State().Shows("Free"));
+}
+
+TEST_F(BoosterTest, TheFirstJoinedBlocksLeadToTheSawsTip) {
+  GameProgressSnapshot saved = SmallGame();
+  saved.highestNum = 12;
+  saved.numBlock20 = 0;
+  PlayWithout(GameData::KEY_UNLOCKED_BOOSTER_REMOVE_ALL_CONNECTORS, saved);
+  ASSERT_TRUE(game.WaitUntil([] { return Glance().session == "NewBlockAppear"; }));
+  EXPECT_TRUE(Glance().shield);
+  TakeFreeUse("SAW");
+  ExpectPlayGoesOn();
+  EXPECT_TRUE(Glance().connectors.empty());
+  EXPECT_EQ(prefs().GetInt("WillOpenTutorialBooster"), 0);
+  EXPECT_EQ(Glance().coins, 100);
+}
+
+TEST_F(BoosterTest, ASawTipWithNothingToCutStillHandsTheGameBack) {
+  prefs().SetInt("remove_all_connection", 1);
+  GameProgressSnapshot saved = SmallGame();
+  saved.connectors.clear();
+  PlayWithout(GameData::KEY_UNLOCKED_BOOSTER_REMOVE_ALL_CONNECTORS, saved);
+  PanelNewBlockAppear::I().ShowPanel();
+  TakeFreeUse("SAW");
+  ExpectPlayGoesOn();
+  EXPECT_EQ(prefs().GetInt("remove_all_connection"), 1);
+}
+
+}  // namespace
+}  // namespace tessory

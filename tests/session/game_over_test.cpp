@@ -1,0 +1,194 @@
+#include <filesystem>
+
+#include "board/board.h"
+#include "game_over_fixture.h"
+#include "platform/bitmap.h"
+#include "session/game_over/continue_ladder.h"
+#include "session/game_over/start_from_rules.h"
+
+namespace tessory {
+namespace {
+
+TEST(ContinueLadderTest, TheLastEntryRepeatsAndAnEmptyOneEndsTheContinues) {
+  const ContinueLadder standard("1|30,1|60,1|90,0|300");
+  EXPECT_EQ(standard.EntryFor(1), (ContinueEntry{1, 60}));
+  EXPECT_EQ(standard.EntryFor(50), (ContinueEntry{0, 300}));
+  EXPECT_TRUE(standard.CanContinue(50));
+
+  const ContinueLadder limited("1|30,1|60,0|0,1|90");
+  EXPECT_TRUE(limited.CanContinue(1));
+  EXPECT_FALSE(limited.CanContinue(2));
+  EXPECT_FALSE(limited.CanContinue(3));
+}
+
+TEST(ContinueLadderTest, WhatDoesNotReadCountsAsZero) {
+  for (const char* text : {"1", "1|", "1|x", "1|3x", "1|-30", " 1 |99999999999"}) {
+    EXPECT_EQ(ContinueLadder(text).EntryFor(0), (ContinueEntry{1, 0})) << text;
+  }
+  EXPECT_FALSE(ContinueLadder("").CanContinue(0));
+}
+
+TEST(StartFromRulesTest, OnlyAPointThatCanBeTakenIsPreselected) {
+  EXPECT_EQ(PreselectedStartPoint(0, 30, true, true), 5);
+  EXPECT_EQ(PreselectedStartPoint(2, 12, true, false), 10);
+  EXPECT_EQ(PreselectedStartPoint(2, 12, false, true), 5);
+  EXPECT_EQ(PreselectedStartPoint(2, 18, false, true), 18);
+  EXPECT_EQ(PreselectedStartPoint(2, 18, false, false), 5);
+  EXPECT_EQ(StartPrice(2, Mode::Endless), 100);
+}
+
+class ReplayTest : public GameOverTest {
+ protected:
+  void ExpectNewGameFrom(int start) {
+    ASSERT_TRUE(WaitForScreen("Game"));
+    TapToPlay();
+    EXPECT_EQ(Board::I().StartFrom(), start);
+    EXPECT_EQ(prefs().GetInt("startPoint"), start);
+    EXPECT_EQ(Glance().score, 0);
+    EXPECT_TRUE(CountdownRuns());
+  }
+};
+
+TEST_F(GameOverTest, CoinsPayOnceForAContinueThatClearsTheSmallestBlocks) {
+  Lose(FullGame(12));
+  EXPECT_FALSE(game.State().HasButton(kContinue)) << "there is no video";
+  DoubleTap(kContinueByCoin);
+  ASSERT_TRUE(WaitForScreen("Game"));
+  EXPECT_EQ(Glance().coins, 70);
+  EXPECT_LE(CountBlocks(), kFullBoard - 21);
+  EXPECT_EQ(Glance().session, "Playing");
+}
+
+TEST_F(GameOverTest, OnlyAVideoWatchedToItsEndContinues) {
+  Lose(FullGame(12));
+  EnableVideos();
+  Tap(kContinue);
+  WatchVideo(1);
+  ASSERT_TRUE(WaitForScreen("Continue", 2));
+  EXPECT_EQ(CountBlocks(), kFullBoard);
+
+  Tap(kContinue);
+  WatchVideo();
+  ASSERT_TRUE(WaitForScreen("Game"));
+  EXPECT_LT(CountBlocks(), kFullBoard);
+  EXPECT_EQ(Glance().coins, 100);
+}
+
+TEST_F(GameOverTest, APlayerShortOfCoinsVisitsTheShopAndEarnsTheRest) {
+  prefs().SetInt("coin", 290);
+  Lose(FullGame(12, 3));
+  EXPECT_FALSE(game.State().HasButton(kContinueByCoin));
+  EnableVideos();
+  Tap(kContinue);
+  ASSERT_TRUE(WaitForScreen("Shop"));
+  Tap(kCloseShop);
+  ASSERT_TRUE(WaitForScreen("Continue", 1)) << "no free coins are offered on this way back";
+  EXPECT_EQ(Glance().coins, 290);
+
+  Tap("StateContinue.OnGetCoinClicked");
+  WatchVideo();
+  Tap(kContinue);
+  ASSERT_TRUE(WaitForScreen("Game"));
+  EXPECT_EQ(Glance().coins, 0);
+}
+
+TEST_F(GameOverTest, ALadderThatHasRunOutGoesStraightToTheResult) {
+  SetRemote(R"({"ContinueOption": "1|30,0|0,1|60,1|90"})");
+  Lose(FullGame(12, 1), "End");
+  game.Wait(1);
+  EXPECT_TRUE(game.State().Shows("4315"));
+  Tap("StateEnd.OnHomeClicked");
+  EXPECT_TRUE(WaitForScreen("Home"));
+}
+
+TEST_F(GameOverTest, TheCardIsCapturedOnceAndAFailedWriteIsReported) {
+  ReachEnd(12);
+  const std::string path = game.machine.files.DataPath("screenshot.png");
+  const auto share = [&] {
+    Tap("StateEnd.Share");
+    game.Wait(1);
+    const std::string overlay = Glance().overlay;
+    game.Back();
+    game.Wait(1);
+    return overlay;
+  };
+
+  std::filesystem::create_directories(path + "/in_the_way");
+  EXPECT_EQ(share(), "alert");
+  std::filesystem::remove_all(path);
+
+  EXPECT_EQ(share(), "share");
+  const auto picture = platform::Bitmap::Load(path);
+  ASSERT_TRUE(picture);
+  EXPECT_EQ(std::pair(picture->width, picture->height), std::pair(1200, 628));
+  EXPECT_EQ(picture->At(0, 0)[3], 255);
+
+  const auto written = std::filesystem::last_write_time(path);
+  EXPECT_EQ(share(), "share");
+  EXPECT_EQ(std::filesystem::last_write_time(path), written);
+}
+
+TEST_F(ReplayTest, BelowTenThereIsNothingToChoose) {
+  ReachEnd(9);
+  Tap(kReplay);
+  ExpectNewGameFrom(5);
+}
+
+TEST_F(ReplayTest, WithoutAVideoOnlyFiveCanBeChosen) {
+  ReachStartFrom();
+  EXPECT_FALSE(game.State().HasButton("StateStartFrom.SelectStartFromLevel2"));
+  Tap(kStart);
+  ExpectNewGameFrom(5);
+}
+
+TEST_F(ReplayTest, TenTakesOneVideo) {
+  ReachStartFrom(12);
+  EnableVideos();
+  EXPECT_FALSE(game.State().HasButton("StateStartFrom.SelectStartFromLevel3"));
+  Tap("StateStartFrom.SelectStartFromLevel2");
+  Tap(kStart);
+  WatchVideo();
+  ExpectNewGameFrom(10);
+}
+
+TEST_F(ReplayTest, EighteenTakesTwoVideos) {
+  ReachStartFrom();
+  EnableVideos();
+  Tap("StateStartFrom.SelectStartFromLevel3");
+  Tap(kStart);
+  WatchVideo();
+  ASSERT_TRUE(WaitForScreen("StartFrom", 1));
+  EXPECT_EQ(prefs().GetInt("num_video_to_watch"), 1);
+
+  Tap("StateStartFrom.SelectStartFromLevel3");
+  Tap(kStart);
+  WatchVideo();
+  ExpectNewGameFrom(18);
+  EXPECT_EQ(prefs().GetInt("num_video_to_watch"), 2);
+}
+
+TEST_F(ReplayTest, ADoubleTapPaysForOneStart) {
+  SetRemote(R"({"EnableStartFromByCoin": true})");
+  ReachStartFrom();
+  Tap("StateStartFrom.SelectStartFromLevel3");
+  DoubleTap(kStart);
+  ExpectNewGameFrom(18);
+  EXPECT_EQ(Glance().coins, 50);
+}
+
+TEST_F(ReplayTest, TooFewCoinsLeadToTheShopAndBack) {
+  SetRemote(R"({"EnableStartFromByCoin": true})");
+  prefs().SetInt("coin", 29);
+  ReachStartFrom();
+  Tap("StateStartFrom.SelectStartFromLevel2");
+  Tap(kStart);
+  ASSERT_TRUE(WaitForScreen("Shop"));
+  Tap(kCloseShop);
+  ASSERT_TRUE(WaitForScreen("StartFrom"));
+  EXPECT_EQ(Glance().coins, 29);
+  Tap(kStart);
+  ExpectNewGameFrom(5);
+}
+
+}  // namespace
+}  // namespace tessory
