@@ -50,7 +50,7 @@ SpinwheelView BuildSpinwheelView(Node& node) {
                                      {{-52, -50}, {62, 66}, anchor::kTopRight}, kit::Paint::Red);
   view.closeGroup = view.btnClose->node().Add<CanvasGroup>();
   AddSpinButtons(panel, view);
-  view.rectCenter = kit::AddBox(node, "Center", {{0, 80}});
+  view.rectCenter = kit::AddBox(node, "Center", {{0, 120}});
   view.panelCoin = AddPanelCoin(node);
   return view;
 }

@@ -27,7 +27,7 @@ namespace {
 
 constexpr char kLocation[] = "spin_wheel";
 constexpr std::array kReportedSpinCounts{2, 3, 5, 10};
-constexpr Vec2 kPrizeMiddlePoint{-90, 170};
+constexpr Vec2 kPrizeMiddlePoint{-110, 200};
 constexpr std::array<Vec2, WheelGifts::kCount> kGiftMiddlePoints{
     {{-120, 180}, {60, 190}, {150, 160}}};
 
