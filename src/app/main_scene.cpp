@@ -7,8 +7,11 @@
 #include "foundation/audio/background_music_manager.h"
 #include "foundation/effects/item_effect_manager.h"
 #include "foundation/ui/screen_scale.h"
+#include "rewards/bonus/pop_up_daily_bonus.h"
 #include "rewards/free_coin/button_countdown.h"
 #include "rewards/free_coin/free_coin.h"
+#include "rewards/goals/daily_goals.h"
+#include "rewards/goals/in_game_notification.h"
 #include "rewards/presentation/effect_use_coin.h"
 #include "rewards/presentation/reward_animation.h"
 #include "rewards/wheel/button_count_down_spin_wheel.h"
@@ -20,9 +23,9 @@
 #include "screens/panel_loading.h"
 #include "screens/shop/state_shop.h"
 #include "screens/state_manager.h"
-#include "session/game_over/game_over_screens.h"
 #include "session/boosters/booster_screens.h"
 #include "session/game_manager.h"
+#include "session/game_over/game_over_screens.h"
 
 namespace tessory {
 namespace {
@@ -54,6 +57,9 @@ void BuildMainScene(Node& scene) {
   AddItemEffectManager(scene);
   AddEffectUseCoin(scene);
   AddRewardAnimation(scene);
+  AddDailyGoals(scene);
+  AddInGameNotification(scene);
+  AddPopUpDailyBonus(scene);
   AddSpinWheel(scene);
   AddButtonCountDownSpinWheel(scene);
   AddFreeCoin(scene);

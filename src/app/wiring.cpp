@@ -3,6 +3,8 @@
 #include "cosmetics/packages/page_view_theme_mgr.h"
 #include "foundation/game_hooks.h"
 #include "foundation/record/game_data.h"
+#include "rewards/goals/daily_goals.h"
+#include "rewards/goals/in_game_notification.h"
 #include "sdk/cloud.h"
 #include "sdk/services.h"
 #include "services/analytics/game_event_log.h"
@@ -29,11 +31,17 @@ void ConnectAnalytics(GameHooks& hooks) {
   };
 }
 
+void OnCoinsSpent(int amount) {
+  if (DailyGoals* goals = DailyGoals::Find()) goals->AddProgress(GoalType::SPEND_COIN, amount);
+  InGameNotification::ShowIfPendingAndLeadToGoals();
+}
+
 }  // namespace
 
 void ConnectHooks() {
   GameHooks& hooks = Hooks();
   ConnectAnalytics(hooks);
+  hooks.coinsSpent = OnCoinsSpent;
   hooks.isThemeListDragging = [] {
     const PageViewThemeMgr* themes = PageViewThemeMgr::Find();
     return themes && themes->IsDragging();

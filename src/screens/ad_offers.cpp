@@ -1,5 +1,6 @@
 #include "screens/ad_offers.h"
 
+#include "rewards/goals/daily_goals.h"
 #include "screens/state_manager.h"
 #include "services/ads/ads_manager.h"
 
@@ -16,7 +17,10 @@ void RestartCoolDowns() {
 void OfferVideo(std::string placement, Action onWatched, Action onMissed) {
   const auto finish = [onWatched = std::move(onWatched),
                        onMissed = std::move(onMissed)](bool paid) {
-    if (paid) RestartCoolDowns();
+    if (paid) {
+      RestartCoolDowns();
+      DailyGoals::I().AddProgress(GoalType::WATCH_VIDEO, 1);
+    }
     if (const Action& next = paid ? onWatched : onMissed) next();
   };
   if (!AdsManager::I().ShowRewardVideo(finish, std::move(placement))) finish(false);

@@ -2,6 +2,7 @@
 // and the gates for ads and rating.
 #include "board/board.h"
 #include "foundation/record/game_data.h"
+#include "rewards/bonus/pop_up_daily_bonus.h"
 #include "rewards/wheel/state_spinwheel.h"
 #include "screens/state_manager.h"
 #include "services/ads/ads_limiter.h"
@@ -82,6 +83,19 @@ void StateManager::CheckAndShowAdBreak() {
   ResetAdBreakTime();
 }
 
-bool StateManager::CheckDailyBonus(bool) { return false; }
+bool StateManager::CheckDailyBonus(bool fastShow) {
+  return PopUpDailyBonus::CanShowDailyBonus() && ShowDailyBonus(fastShow);
+}
+
+void StateManager::ForceShowPanelDailyPopup() { ShowDailyBonus(false); }
+
+bool StateManager::ShowDailyBonus(bool fastShow) {
+  PopUpDailyBonus& popup = PopUpDailyBonus::I();
+  if (popup.IsShown()) return false;
+  // First, since a popup that shows at once also lowers the shield at once.
+  EnableShield();
+  popup.ShowPopUp(fastShow);
+  return true;
+}
 
 }  // namespace tessory

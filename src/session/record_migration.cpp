@@ -2,6 +2,7 @@
 
 #include "foundation/constant.h"
 #include "foundation/record/game_data.h"
+#include "rewards/goals/daily_goal_prefs_manager.h"
 
 namespace tessory {
 namespace {
@@ -66,6 +67,7 @@ void PreProcessOldData() {
   MoveRecordsIntoMode();
   UnlockEndlessIfEarned();
   PlanBoosterTips();
+  DailyGoalPrefsManager::CheckDateCreateDailyGoals();
 }
 
 }  // namespace tessory

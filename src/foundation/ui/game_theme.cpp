@@ -16,6 +16,7 @@ void InstallGameTheme() {
 
   TextTheme& text = PerRun<TextTheme>();
   text.gradients.emplace(Constant::kTitleGradient, kit::kGoldGradient);
+  text.gradients.emplace(kScoreGradient, TextGradient{kWhite, Color::Hex(0xFFD53E)});
   // The prices in texts use any of 1 to 3 for their coin.
   text.sprites = {art::icons::star, art::icons::coin, art::icons::coin, art::icons::coin};
   text.namedSprites.emplace("coin_get_reward", art::icons::coin);

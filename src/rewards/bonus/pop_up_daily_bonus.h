@@ -46,13 +46,12 @@ class PopUpDailyBonus final : public UpdatedSceneSingleton<PopUpDailyBonus> {
  private:
   void InitUIWhenShowPopup();
   void Highlight(int index);
-  void SlideButtonsIn();
-  void SlideButtonsOut();
-  void UpdateCountdown();
+  // Returns it, in seconds.
+  double ShowRemainingTime();
   void Claim(int factor);
+  void ShowAsClaimed();
   Routine CollectCoins(int before, int amount, int factor);
-  Routine SlideIn();
-  Routine SlideOut(float delay);
+  void OnHidden();
 
   std::unique_ptr<DailyBonusData> data_;
   std::unique_ptr<DailyBonusView> view_;

@@ -45,7 +45,8 @@ class DailyGoals final : public UpdatedSceneSingleton<DailyGoals> {
   // ---- The panel.
 
   void ShowPanel(bool showFast = false);
-  // For a screen that has just closed: opens the panel if GameData's `willOpenDailyGoal` asks.
+  // For a screen that has just closed: opens the panel if GameData's `willOpenDailyGoal` asks. The
+  // panel belongs to Home, so anywhere else the request keeps waiting.
   static void ShowPanelIfRequested();
   // Refused while completions are being played.
   void HidePanel(float delay);
@@ -69,15 +70,15 @@ class DailyGoals final : public UpdatedSceneSingleton<DailyGoals> {
   Action OnGotoPackage;
 
  private:
+  static constexpr float kTickSeconds = 1;
+
   Routine InitWhenPackagesAreReady();
   void InitGoals(bool forceInit);
-  void RefreshIfAsked();
   void Advance(int slot, int amount);
   void RecordCompletion(int slot, bool withBanner);
 
   void BindPanel();
-  Routine SlideIn();
-  Routine SlideOut(float delay);
+  void OnHidden();
   void OnButtonCloseClicked();
   void OnPressedGoalCallBack(GoalType kind);
   Action GetCallBack(GoalType kind) const;
@@ -90,15 +91,13 @@ class DailyGoals final : public UpdatedSceneSingleton<DailyGoals> {
 
   void HighlightChest(int index);
   void OnChestClicked(int index);
-  void GetReward(int index, int factor);
-  void PlayEffectGetCoin(int start, int valueToAdd, int bonusFactor, Vec2 startPoint,
-                         bool playAnimationCompletedGoal);
+  void PresentReward(int index, int coinsBefore);
+  Routine PlayEffectGetCoin(int start, int valueToAdd, bool playAnimationCompletedGoal);
 
   std::unique_ptr<DailyGoalsView> view_;
   std::unique_ptr<DailyGoalsData> dailyGoalsData_;
   std::vector<Goal> todayGoals_;
   RoutineHandle completions_;
-  RoutineHandle slide_;
   // The completed goals that the bar has been told of.
   int milestonesShown_ = 0;
   Action callbackAfterClose_;

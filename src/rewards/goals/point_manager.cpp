@@ -1,6 +1,6 @@
 #include "rewards/goals/point_manager.h"
 
-#include "art/goals.h"
+#include "art/ui.h"
 #include "engine/kit/kit.h"
 
 namespace tessory {
@@ -13,7 +13,7 @@ constexpr TextGradient kLitGradient{Color::Hex(0x9A4A08), Color::Hex(0x5C2600)};
 void Point::SetValue(int value) const { txtValue->SetNumber(value); }
 
 void Point::SetHighlightPoint(bool on) const {
-  point->SetSprite(on ? art::goals::marker_lit : art::goals::marker);
+  point->SetSprite(on ? art::ui::marker_on : art::ui::marker_off);
   txtValue->SetColor(on ? kWhite : kit::kOutline);
   txtValue->SetGradient(on ? std::optional(kLitGradient) : std::nullopt);
 }
@@ -30,7 +30,7 @@ PointManager& AddPointManager(Node& parent, std::span<const Vec2> positions, flo
   Node& root = kit::AddBox(parent, "Points");
   std::vector<Point> points;
   for (Vec2 at : positions) {
-    Image& disc = kit::AddIcon(root, art::goals::marker, at, size);
+    Image& disc = kit::AddIcon(root, art::ui::marker_off, at, size);
     const kit::Box inside{{0, 0.02f * size}, {0.7f * size, 0}};
     points.push_back({disc, kit::AddText(disc.node(), "", kit::Ink(0.46f * size), inside)});
   }

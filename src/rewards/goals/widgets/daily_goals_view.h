@@ -1,0 +1,29 @@
+#pragma once
+
+#include <array>
+
+#include "rewards/goals/chest.h"
+#include "rewards/goals/point_manager.h"
+#include "rewards/goals/widgets/goal_item.h"
+#include "rewards/presentation/reward_sheet.h"
+
+namespace tessory {
+
+struct DailyGoalsView {
+  RewardSheet sheet;
+  kit::PushButton close;
+  Handle<GoalProgressbar> goalProgressbar;
+  Handle<PointManager> pointManager;
+  // Where the rows' blue coins land.
+  Handle<Node> rectBlueCoin;
+  std::array<Handle<GoalItem>, kGoalsPerDay> goalItems;
+  std::array<Handle<Chest>, kGoalsPerDay> chests;
+  // Where each chest's flight to the reward screen bends.
+  std::array<Vec2, kGoalsPerDay> middlePoints;
+  // The breathing of the glow behind the chests.
+  Tween light;
+};
+
+DailyGoalsView BuildDailyGoalsView(Node& node);
+
+}  // namespace tessory
