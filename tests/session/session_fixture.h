@@ -27,7 +27,8 @@ class SessionTest : public GameTest {
   // Up to the tap-to-play panel, or whatever else Home's Classic button leads to.
   void OpenClassic() {
     ASSERT_TRUE(WaitForScreen("Home"));
-    if (WaitForButton("PopUpDailyBonus.OnClose", 1)) Tap("PopUpDailyBonus.OnClose");
+    constexpr char kCloseBonus[] = "PopUpDailyBonus.OnCloseButtonClicked";
+    if (WaitForButton(kCloseBonus, 3)) Tap(kCloseBonus);
     Tap("StateHome.ChooseModeClassic");
     game.Wait(1);
   }

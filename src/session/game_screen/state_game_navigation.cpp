@@ -106,7 +106,10 @@ void StateGame::LeaveOtherScreen() {
   const GameManager& session = GameManager::I();
   const bool cameFromHome =
       session.state() == State::StartFrom && session.previousState == State::Home;
-  StateManager::I().LoadNextState(cameFromHome || startFrom.location == "home" ? "Home" : "Pause");
+  // The pause screen would offer to resume the lost game.
+  const bool isGameLost = IsCurrent("StartFrom") && startFrom.location == "gameover";
+  const bool toHome = cameFromHome || isGameLost || startFrom.location == "home";
+  StateManager::I().LoadNextState(toHome ? "Home" : "Pause");
   UpdateUIButtonPause(false);
 }
 

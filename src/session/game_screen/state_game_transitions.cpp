@@ -106,6 +106,7 @@ void StateGame::AnimTopBarOut3(float delay) {
     bar::PopIn(*view_->top.rects[rect], delay + kPauseDelay);
   }
   view_->top.pauseGroup->interactable = true;
+  UpdateUIButtonPause(true);
 }
 
 void StateGame::SetActivePromo(bool isActive) {
