@@ -10,6 +10,7 @@
 #include "foundation/sorting_layers.h"
 #include "foundation/util/utilities.h"
 #include "platform/log.h"
+#include "rewards/free_coin/free_coin.h"
 #include "screens/panel_loading.h"
 
 namespace tessory {
@@ -158,8 +159,11 @@ void StateManager::SetActivePanelLoading(bool isActive) {
 
 // Like a touch, the key does nothing behind the shield: it would cut into what is under way.
 void StateManager::RouteBackKey() {
-  if (AnyShowingPopup()) popupBackKeyFrame_ = Time::Frame();
+  FreeCoin* freeCoin = FreeCoin::Find();
+  const bool offersCoins = freeCoin && freeCoin->IsShowing();
+  if (AnyShowingPopup() || offersCoins) popupBackKeyFrame_ = Time::Frame();
   if (IsShieldEnabled()) return;
+  if (offersCoins) return freeCoin->OnCloseClicked();
   if (AnyShowingPopup()) return showingPopups_.back()->OnKeyBack();
   const bool answers = CurrentStateName() == "Game" || GameData::Flags().canUseBackButton;
   if (answers && currentGameState_) currentGameState_->OnKeyBack();

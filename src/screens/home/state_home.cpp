@@ -99,7 +99,6 @@ void StateHome::OnEnter(bool isAnim) {
   Board::I().DeSpawnBoard();
   UpdateButtonPackages();
   Constant::Live().REWARD_COIN = FirebaseRemoteConfigMgr::Values().freeCoinReward;
-  if (StateSpinwheel::Find())  // TEMP
   StateSpinwheel::I().canUpdate = true;
   PostEvent(EventID::OnStateChanged, State::Home);
   BackgroundMusicManager::FadeIn();
@@ -119,7 +118,6 @@ void StateHome::OnEnter(bool isAnim) {
 
 void StateHome::OnExit(bool isAnim) {
   canPlaySound = false;
-  if (StateSpinwheel::Find())  // TEMP
   if (GameManager::I().state() != State::Compliment) StateSpinwheel::I().canUpdate = false;
   GameState::OnExit(isAnim);
 }

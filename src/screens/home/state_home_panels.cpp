@@ -106,7 +106,6 @@ void StateHome::OnButtonDailyGoalClicked() {
 }
 
 void StateHome::ConnectSpinWheel() {
-  if (!StateSpinwheel::Find()) return;  // TEMP
   StateSpinwheel& wheel = StateSpinwheel::I();
   wheel.onUpdateTimer.Connect(*this, [this] { UpdateButtonSpinWheel(); });
   wheel.onShowPanel.Connect(*this, [this] {
@@ -131,11 +130,11 @@ void StateHome::UpdateButtonSpinWheel() {
   view_->spinWheel->CallAttention(ready, "spin");
   view_->spinTimer->node().Parent()->SetActive(!ready);
   if (ready) return;
-  view_->spinTimer->SetText(Utility::TimeFormat(SpinwheelTimeVerify::TimeToNextSpin().TotalSeconds()));
+  view_->spinTimer->SetText(
+      Utility::TimeFormat(SpinwheelTimeVerify::TimeToNextSpin().TotalSeconds()));
 }
 
 void StateHome::OnButtonSpinWheelClicked() {
-  if (!StateSpinwheel::Find()) return;  // TEMP
   StateSpinwheel& wheel = StateSpinwheel::I();
   if (wheel.IsPanelMoving || !IsWheelReady()) return;
   wheel.open_location = "home";

@@ -52,6 +52,10 @@ TEST_F(InGameOffersTest, TheCoinButtonShowsAndHidesOnItsClock) {
   Tap(kCoinButton);
   EXPECT_EQ(Glance().session, "FreeCoin");
   Tap(kClosePopup);
+  Tap(kCoinButton);
+  ASSERT_TRUE(WaitForButton(kClosePopup));
+  game.Wait(0.5);
+  game.Back();
   ASSERT_TRUE(WaitForButton(kCoinButton));
   EXPECT_EQ(Glance().session, "Playing");
   Pass(60);
