@@ -81,7 +81,7 @@ void AddFoot(DailyBonusView& view, Node& paper) {
   view.buttons = kit::AddBox(paper, "Buttons", {{13, kFootY}});
   view.claim = Sliding(
       *kit::AddButton(*view.buttons, {"Claim", {}, kit::Paint::Gold, 29}, {.size = {190, 82}}));
-  view.btnVideo = AddButtonWatchRewardedVideo(*view.buttons, "", {.size = {226, 82}});
+  view.btnVideo = AddButtonWatchRewardedVideo(*view.buttons, "Claim", {.size = {226, 82}});
   view.claimBonus = Sliding(*view.btnVideo->button());
 
   view.panelNextTime = kit::AddImage(paper, art::ui::inset, {{0, kFootY}, {418, 78}}).node();
