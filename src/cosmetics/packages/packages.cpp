@@ -12,6 +12,7 @@
 #include "rewards/goals/daily_goals.h"
 #include "rewards/presentation/effect_use_coin.h"
 #include "screens/canvas_fake_background.h"
+#include "screens/shop/shop_visit.h"
 #include "screens/shop/state_shop.h"
 #include "screens/state_manager.h"
 #include "screens/widgets/panel_coin.h"
@@ -207,9 +208,7 @@ void Packages::CheckWhenClose() {
 void Packages::OutOfMoney() {
   willDisableCanvas = true;
   StateShop::I().OnSetActiveSound(false);
-  PostEvent(EventID::OnStateChanged, State::Shop);
-  StateShop::I().location = "home";
-  StateManager::I().LoadNextState("Shop");
+  OpenShop("home");
 }
 
 void Packages::UpdateCoin() { GetPanelCoin().UpdateText(); }

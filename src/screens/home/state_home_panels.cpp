@@ -16,7 +16,7 @@
 #include "screens/canvas_fake_background.h"
 #include "screens/home/home_view.h"
 #include "screens/home/state_home.h"
-#include "screens/shop/state_shop.h"
+#include "screens/shop/shop_visit.h"
 #include "screens/state_manager.h"
 #include "services/ads/ads_manager.h"
 #include "services/analytics/game_event_log.h"
@@ -165,9 +165,7 @@ void StateHome::OnButtonPackagesClicked() {
 
 void StateHome::OnButtonShopClicked() {
   willDisableCanvas = true;
-  PostEvent(EventID::OnStateChanged, State::Shop);
-  StateShop::I().location = "home";
-  StateManager::I().LoadNextState("Shop");
+  OpenShop("home");
 }
 
 void StateHome::OnButtonFreeCoinClicked() {

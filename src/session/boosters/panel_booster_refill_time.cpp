@@ -14,14 +14,14 @@ constexpr float kStartFill = 0.2f;
 constexpr float kFadeSeconds = 0.15f;
 constexpr float kDialSize = 170;
 constexpr Color kRunningOut = Color::Hex(0xF0484D);
-constexpr Color kRefilled = Color::Hex(0x8FD63A);
 
 }  // namespace
 
 void PanelBoosterRefillTime::PlayAnimation(float delay) {
   StopAnimation();
   view_.imgProgressbar->fillAmount = kStartFill;
-  view_.imgProgressbar->SetColor(kRunningOut);
+  view_.imgProgressbar->SetAlpha(1);
+  view_.imgProgressbar->flashAmount = 1;
   view_.imgLight->SetAlpha(0);
   view_.imgClock->SetAlpha(0);
   SetActive(true);
@@ -40,7 +40,7 @@ Routine PanelBoosterRefillTime::PlayLoopAnimation(float delay) {
   Image& bar = *view_.imgProgressbar;
   while (true) {
     bar.fillAmount = kStartFill;
-    bar.SetColorWithOutAlpha(kRunningOut);
+    bar.flashAmount = 1;
     Fade(bar, 1, kFadeSeconds);
     co_await Fill(bar, 0, 0.8f).Delay(0.5f);
     co_await Refill();
@@ -54,7 +54,7 @@ Routine PanelBoosterRefillTime::Refill() {
   view_.particle->Play();
   Fade(view_.imgClock, 1, kFadeSeconds);
   Fade(view_.imgClock, 0, kFadeSeconds).Delay(0.4f);
-  view_.imgProgressbar->SetColor(kRefilled);
+  view_.imgProgressbar->flashAmount = 0;
   co_await Fill(view_.imgProgressbar, 1, 0.3f).Ease(Ease::OutQuad);
   co_await Fade(view_.imgLight, 1, kFadeSeconds);
   co_await Fade(view_.imgLight, 0, kFadeSeconds).Delay(kFadeSeconds);
@@ -71,6 +71,7 @@ PanelBoosterRefillTime& AddPanelBoosterRefillTime(Node& parent) {
   view.imgProgressbar->fillMethod = FillMethod::Radial360;
   view.imgProgressbar->fillOrigin = FillOrigin::Top;
   view.imgProgressbar->fillClockwise = false;
+  view.imgProgressbar->flashColor = kRunningOut;
   view.imgLight = addPart(art::game::dial_fill);
   view.imgLight->flashAmount = 1;
   addPart(art::game::dial_glass);

@@ -6,6 +6,7 @@
 #include "foundation/core/event_dispatcher.h"
 #include "foundation/record/game_data.h"
 #include "screens/menus/state_pause.h"
+#include "screens/shop/shop_visit.h"
 #include "screens/shop/state_shop.h"
 #include "screens/state_manager.h"
 #include "session/game_manager.h"
@@ -120,9 +121,7 @@ void StateGame::OnShopClicked() {
 void StateGame::ShowShop() {
   if (GameManager::I().state() == State::Pause) StatePause::I().OnExit();
   willDisableCanvas = true;
-  PostEvent(EventID::OnStateChanged, State::Shop);
-  StateShop::I().location = "play";
-  StateManager::I().LoadNextState("Shop");
+  OpenShop("play");
 }
 
 void StateGame::OnButtonPackageClicked() {
