@@ -8,15 +8,14 @@ namespace tessory {
 // A player past the tutorials, who has had today's bonus.
 class OffersTest : public GameTest {
  protected:
-  OffersTest() { SkipTutorials(); }
+  OffersTest() {
+    SkipTutorials();
+    prefs().SetString("last_time_claim_daily_bonus", game.machine.clock.Now().ToStored());
+  }
 
   void LaunchToHome() {
     Launch();
-    game.Wait(1);
-    if (game.FindButton("PopUpDailyBonus.OnClaim")) game.Tap("PopUpDailyBonus.OnClaim");
     ASSERT_TRUE(WaitForButton("StateHome.OnButtonSpinWheelClicked"));
-    game.Wait(3);
-    prefs().SetInt("coin", 100);
   }
 
   static RemoteValues& Tuning() { return FirebaseRemoteConfigMgr::Values(); }
