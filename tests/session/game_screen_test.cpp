@@ -1,0 +1,106 @@
+#include <algorithm>
+
+#include "session_fixture.h"
+
+namespace tessory {
+namespace {
+
+constexpr char kBooster[] = "BoosterItem.OnBoosterClicked";
+constexpr size_t kClock = 0, kSaw = 1;
+
+class GameScreenTest : public SessionTest {
+ protected:
+  int TimesPlayed(std::string_view sound) {
+    return std::ranges::count(game.machine.audio.Streams(), sound,
+                              &platform::RecordedAudio::Stream::name);
+  }
+};
+
+TEST_F(GameScreenTest, ANewBestScoreIsCelebratedOnce) {
+  GameProgressSnapshot saved = SmallGame();
+  saved.blocks[{7, 4}].num = saved.blocks[{7, 5}].num = 1;
+  prefs().SetInt("bestscore_1", 104);
+  Play(saved);
+  MergeThrees();
+  Tap(kPause);
+  game.Wait(1);
+  EXPECT_EQ(Glance().screen, "Game");
+  EXPECT_EQ(TimesPlayed("win"), 1);
+  EXPECT_EQ(TimesPlayed("ConfettiCannons"), 1);
+
+  game.Wait(4);
+  game.Drag({{7, 5}, {7, 4}});
+  game.Wait(1);
+  EXPECT_EQ(GameData::GetHighScore(), 106);
+  EXPECT_THAT(game.State().texts, testing::Contains("106").Times(2));
+  EXPECT_EQ(TimesPlayed("win"), 1);
+  Tap(kPause);
+  EXPECT_TRUE(WaitForScreen("Pause"));
+}
+
+TEST_F(GameScreenTest, WithNoBestToBeatTheBestFollowsTheScoreQuietly) {
+  Play();
+  MergeThrees();
+  game.Wait(1);
+  EXPECT_THAT(game.State().texts, testing::Contains("104").Times(2));
+  EXPECT_EQ(TimesPlayed("win"), 0);
+}
+
+TEST_F(GameScreenTest, TheClockRefillsTheCountdown) {
+  prefs().SetInt("refill_time", 2);
+  Play();
+  const float full = Glance().countdown;
+  game.Wait(6);
+  Tap(kBooster, kClock);
+  EXPECT_EQ(Glance().session, "UseBooster");
+  ASSERT_TRUE(game.WaitUntil([] { return Glance().session == "Playing"; }, 5));
+  EXPECT_GE(Glance().countdown, full);
+  EXPECT_EQ(prefs().GetInt("refill_time"), 1);
+  EXPECT_EQ(CountBlocks(), 6);
+  EXPECT_TRUE(CountdownRuns());
+}
+
+TEST_F(GameScreenTest, AClockInterruptedInFlightStillRefillsAndWaitsForATap) {
+  prefs().SetInt("refill_time", 1);
+  Play();
+  Tap(kBooster, kClock);
+  game.Background(5);
+  game.Wait(4);
+  EXPECT_FALSE(CountdownRuns());
+  Tap(kTapToContinue);
+  game.Wait(0.5);
+  EXPECT_EQ(Glance().session, "Playing");
+  EXPECT_EQ(CountBlocks(), 6);
+  EXPECT_TRUE(CountdownRuns());
+}
+
+TEST_F(GameScreenTest, TheSawCutsTheConnectors) {
+  prefs().SetInt("remove_all_connection", 1);
+  Play();
+  Tap(kBooster, kSaw);
+  game.Back();
+  ASSERT_TRUE(game.WaitUntil([] { return Glance().session == "Playing"; }, 10));
+  game.Wait(1);
+  EXPECT_EQ(Glance().screen, "Game");
+  EXPECT_THAT(Glance().connectors, testing::IsEmpty());
+  EXPECT_EQ(prefs().GetInt("remove_all_connection"), 0);
+  MergeThrees();
+  EXPECT_EQ(Glance().score, 104);
+}
+
+TEST_F(GameScreenTest, ABoosterOutOfStockLeadsToTheShop) {
+  Play();
+  Tap(kBooster, kClock);
+  EXPECT_TRUE(WaitForScreen("Shop"));
+  EXPECT_FALSE(CountdownRuns());
+}
+
+TEST_F(GameScreenTest, ThePushRowButtonPushesOneRow) {
+  Play();
+  Tap(kPushRow);
+  game.Wait(1);
+  EXPECT_EQ(CountBlocks(), 12);
+}
+
+}  // namespace
+}  // namespace tessory

@@ -1,0 +1,114 @@
+#include "session_fixture.h"
+
+namespace tessory {
+namespace {
+
+constexpr char kSkip[] = "StateGame.SkipTutorial";
+
+class TutorialTest : public SessionTest {
+ protected:
+  void PlayTheSixMoves() {
+    const std::vector<std::vector<Cell>> moves{
+        {{8, 0}, {7, 0}, {7, 2}, {8, 2}}, {{8, 1}, {8, 2}}, {{7, 5}, {7, 3}, {8, 3}},
+        {{8, 2}, {7, 2}, {7, 5}, {8, 5}}, {{8, 4}, {8, 5}}, {{8, 3}, {8, 5}}};
+    for (const std::vector<Cell>& move : moves) {
+      game.Drag(move);
+      game.Wait(1);
+    }
+  }
+
+  void ExpectARunningGame() {
+    EXPECT_EQ(Glance().session, "Playing");
+    EXPECT_EQ(prefs().GetInt("finishTutorial"), 1);
+    EXPECT_TRUE(CountdownRuns());
+    EXPECT_TRUE(game.State().HasButton(kPause));
+    EXPECT_FALSE(game.State().HasButton(kSkip));
+  }
+
+  void ReplayFromPause() {
+    Play();
+    MergeThrees();
+    before_ = Glance();
+    Tap(kPause);
+    Tap("StatePause.OnTutorialClicked");
+    ASSERT_TRUE(WaitForButton(kSkip));
+    ASSERT_EQ(Glance().session, "Tutorial");
+  }
+
+  void ExpectThePausedGameBack() {
+    game.Wait(2);
+    TapToPlay();
+    EXPECT_EQ(Glance().board, before_.board);
+    EXPECT_EQ(Glance().score, before_.score);
+    ExpectARunningGame();
+  }
+
+ private:
+  Observation before_;
+};
+
+TEST_F(TutorialTest, AFreshInstallIsTaughtAndPlaysOnWithItsLastBlock) {
+  Launch();
+  EXPECT_EQ(Glance().session, "Tutorial");
+  EXPECT_THAT(game.State().buttons, testing::IsEmpty());
+  EXPECT_TRUE(game.State().Shows("Drag"));
+
+  PlayTheSixMoves();
+  ASSERT_TRUE(WaitForButton(kTapToPlay));
+  EXPECT_TRUE(game.State().Shows("Can you merge to 25?"));
+  EXPECT_EQ(Glance().score, 0);
+  EXPECT_FALSE(CountdownRuns());
+
+  TapToPlay();
+  EXPECT_EQ(Glance().board[7][5], 6);
+  EXPECT_EQ(CountBlocks(), 7);
+  EXPECT_EQ(prefs().GetInt("did_complete_tutorial"), 1);
+  EXPECT_FALSE(game.State().Shows("GOAL"));
+  ExpectARunningGame();
+}
+
+TEST_F(TutorialTest, QuittingHalfwaySavesNothingAndTeachesAgain) {
+  Launch();
+  const auto dealt = Glance().board;
+  game.Drag({{8, 0}, {7, 0}, {7, 2}, {8, 2}});
+  game.Background(5);
+  Relaunch();
+  EXPECT_EQ(prefs().GetString(kClassicSave), "");
+  EXPECT_EQ(Glance().board, dealt);
+}
+
+TEST_F(TutorialTest, APlayerWhoKnowsItSkipsIntoANewGame) {
+  prefs().SetInt("did_complete_tutorial", 1);
+  Launch();
+  Tap(kSkip);
+  game.Wait(2);
+  TapToPlay();
+  EXPECT_GE(CountBlocks(), 12);
+  ExpectARunningGame();
+}
+
+TEST_F(TutorialTest, SkippingKeepsTheGameOfAVersionWithoutModes) {
+  prefs().SetInt("did_complete_tutorial", 1);
+  prefs().SetString("gameprogress", SmallGame().ToJson());
+  Launch();
+  Tap(kSkip);
+  game.Wait(4);
+  TapToPlay();
+  EXPECT_EQ(Glance().score, 100);
+  EXPECT_EQ(prefs().GetString("gameprogress"), "");
+}
+
+TEST_F(TutorialTest, AReplayFromPauseEndsInThePausedGame) {
+  ReplayFromPause();
+  PlayTheSixMoves();
+  ExpectThePausedGameBack();
+}
+
+TEST_F(TutorialTest, ASkippedReplayEndsInThePausedGame) {
+  ReplayFromPause();
+  Tap(kSkip);
+  ExpectThePausedGameBack();
+}
+
+}  // namespace
+}  // namespace tessory
