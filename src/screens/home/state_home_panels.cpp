@@ -54,7 +54,6 @@ Routine StateHome::CheckToShowPopup() {
   // The switch to Home ends in this frame or the next, and would refuse the wheel until then.
   co_await Until([] { return !StateManager::I().IsBusy(); });
   if (StateManager::I().CheckDailyBonus(false)) co_return;
-  if (!DailyGoals::Find() || !StateSpinwheel::Find()) co_return;  // TEMP
   if (DailyGoals::I().AnyCompleted() ||
       TimeFromEventHelper::MeetConditionToExecuteNextEvent(DailyGoals::KeyAutoShowDailyGoals)) {
     OnButtonDailyGoalClicked();
@@ -65,14 +64,13 @@ Routine StateHome::CheckToShowPopup() {
 
 void StateHome::OnApplicationFocus(bool hasFocus) {
   if (!hasFocus) return;
-  if (DailyGoals* goals = DailyGoals::Find()) goals->UpdateDailyGoals();
+  DailyGoals::I().UpdateDailyGoals();
   // Every panel over Home hides its canvas.
   if (!IsAtHome() || !canvas().IsEnabled() || StateManager::I().AnyShowingPopup()) return;
   StateManager::I().CheckDailyBonus(false);
 }
 
 void StateHome::ConnectDailyBonus() {
-  if (!PopUpDailyBonus::Find()) return;  // TEMP
   PopUpDailyBonus& bonus = PopUpDailyBonus::I();
   bonus.onShowPanel = [this] { SetCovered(true); };
   bonus.onClosePanel = [this] { SetCovered(false); };
@@ -84,7 +82,6 @@ void StateHome::ConnectDailyBonus() {
 }
 
 void StateHome::ConnectDailyGoals() {
-  if (!DailyGoals::Find()) return;  // TEMP
   DailyGoals& goals = DailyGoals::I();
   goals.onShowPanel = [this] { SetCovered(true); };
   goals.onClosePanel = [this] { SetCovered(false); };

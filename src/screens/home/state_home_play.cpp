@@ -86,7 +86,6 @@ void StateHome::LeaveForGame() {
 void StateHome::HideBehindGame() {
   CheckPauseAnimation();
   canvas().SetEnabled(false);
-  if (PopUpDailyBonus::Find())  // TEMP
   PopUpDailyBonus::I().canUpdate = false;
 }
 

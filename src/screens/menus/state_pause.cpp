@@ -67,7 +67,7 @@ StatePause::~StatePause() = default;
 void StatePause::OnEnter(bool isAnim) {
   GameData::Flags().canUseBackButton = true;
   canPlaySound = true;
-  if (InGameNotification* banner = InGameNotification::Find()) banner->CancelShowNoti();
+  InGameNotification::I().CancelShowNoti();
   GooglePlayerServiceMgr::PostScore(GameManager::I().score);
   GooglePlayerServiceMgr::PostNumOfBlockMax(GameManager::I().numBlockMax);
   GooglePlayerServiceMgr::PostHighestNumberEndless(Board::I().HighestNumber());
