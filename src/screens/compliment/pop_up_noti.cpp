@@ -58,11 +58,6 @@ void PopUpNoti::OnExit(bool isAnim) {
   GameState::OnExit(isAnim);
 }
 
-// Not while it is still sliding in.
-void PopUpNoti::OnKeyBack() {
-  if (!StateManager::I().IsBusy()) OnCloseClicked();
-}
-
 void PopUpNoti::PlayAnimIn() {
   Fade(view_->overlay, kOverlayAlpha, Constant::ANIMATION_DURATION).Ease(Ease::OutBack);
   SlideIn([] { StateManager::I().DisableShield(); });

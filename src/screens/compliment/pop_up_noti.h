@@ -20,7 +20,7 @@ class PopUpNoti final : public Screen<PopUpNoti> {
 
   void OnEnter(bool isAnim) override;
   void OnExit(bool isAnim) override;
-  void OnKeyBack() override;
+  void OnKeyBack() override { OnCloseClicked(); }
   void UpdateTextNoti(std::string_view message);
   void OnCloseClicked();
 

@@ -46,6 +46,11 @@ void PolicyController::HidePolicy() {
   webView_.reset();
 }
 
+// Late, so that the popup underneath does not get the same key once the shield is down.
+void PolicyController::LateUpdate() {
+  if (webView_ && IsBackKeyDown()) HidePolicy();
+}
+
 void PolicyController::CreateWebView() {
   webView_ = PerRun<sdk::Services>().browser->CreateView(
       {.onMessage = [](const std::string& message) { Log::Info("Policy page: {}", message); },

@@ -90,11 +90,6 @@ void StatePause::OnExit() {
   callbackAfterOut = [this] { canvas().SetEnabled(false); };
 }
 
-// The key passes the shield, and must not ask for a second ad while the first is on its way.
-void StatePause::OnKeyBack() {
-  if (!StateManager::I().IsShieldEnabled()) OnHomeClicked();
-}
-
 void StatePause::UpdateTheme() {
   if (const PageViewThemeMgr* themes = PageViewThemeMgr::Find()) {
     view_->themedFrame->SetColor(themes->UsingItem() == 0 ? colorClassic : colorNewTheme);

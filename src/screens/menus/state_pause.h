@@ -20,7 +20,7 @@ class StatePause final : public Screen<StatePause> {
   void OnExit(bool isAnim) override;
   // Makes the coming exit silent, and hides the screen at its end. It does not start the exit.
   void OnExit();
-  void OnKeyBack() override;
+  void OnKeyBack() override { OnHomeClicked(); }
   void UpdateTheme() override;
 
   void OnResumeClicked();

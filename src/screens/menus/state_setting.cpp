@@ -46,12 +46,6 @@ void StateSetting::OnEnter(bool isAnim) {
   SetId(pseudoId_);
 }
 
-void StateSetting::OnKeyBack() {
-  PolicyController& policy = PolicyController::I();
-  if (policy.IsShowing()) return policy.HidePolicy();
-  if (!StateManager::I().IsBusy()) OnCloseClicked();
-}
-
 void StateSetting::OnCloseClicked() { StateManager::I().ExitPopUp(); }
 
 void StateSetting::SetId(std::string_view id) {

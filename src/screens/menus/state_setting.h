@@ -20,8 +20,7 @@ class StateSetting final : public Screen<StateSetting> {
 
   void Start() override;
   void OnEnter(bool isAnim) override;
-  // Closes the privacy page if that is up, else the popup.
-  void OnKeyBack() override;
+  void OnKeyBack() override { OnCloseClicked(); }
   void OnCloseClicked();
   void OnCopyClicked();
   void SetId(std::string_view id);
