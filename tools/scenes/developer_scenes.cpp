@@ -12,13 +12,10 @@ struct Entry {
 };
 
 constexpr Entry kScenes[] = {
-    {"DemoLogin", BuildDemoLoginScene},
-    {"Cloner", BuildClonerScene},
-    {"PrefsEditor", BuildPrefsEditorScene},
-    {"TouchEffects", BuildTouchEffectsScene},
-    {"Kit", BuildKitScene},
-    {"Promotions", BuildPromotionsScene},
-    {"TestRandom", BuildTestRandomScene},
+    {"DemoLogin", BuildDemoLoginScene},           {"Cloner", BuildClonerScene},
+    {"DailyGoals", BuildDailyGoalsScene},         {"PrefsEditor", BuildPrefsEditorScene},
+    {"TouchEffects", BuildTouchEffectsScene},     {"Kit", BuildKitScene},
+    {"Promotions", BuildPromotionsScene},         {"TestRandom", BuildTestRandomScene},
     {"TrackingPrompt", BuildTrackingPromptScene},
 };
 

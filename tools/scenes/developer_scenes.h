@@ -15,6 +15,7 @@ Template FindDeveloperScene(std::string_view name);
 
 void BuildDemoLoginScene(Node& scene);
 void BuildClonerScene(Node& scene);
+void BuildDailyGoalsScene(Node& scene);
 void BuildPrefsEditorScene(Node& scene);
 void BuildTouchEffectsScene(Node& scene);
 void BuildKitScene(Node& scene);

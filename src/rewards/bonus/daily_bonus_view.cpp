@@ -78,10 +78,10 @@ void AddDays(DailyBonusView& view, Node& grid) {
 SlidingButton Sliding(Button& button) { return {button.node().Add<CanvasGroup>(), button}; }
 
 void AddFoot(DailyBonusView& view, Node& paper) {
-  view.buttons = kit::AddBox(paper, "Buttons", {{13, kFootY}});
+  view.buttons = kit::AddBox(paper, "Buttons", {{4, kFootY}});
   view.claim = Sliding(
-      *kit::AddButton(*view.buttons, {"Claim", {}, kit::Paint::Gold, 29}, {.size = {190, 82}}));
-  view.btnVideo = AddButtonWatchRewardedVideo(*view.buttons, "Claim", {.size = {226, 82}});
+      *kit::AddButton(*view.buttons, {"Claim", {}, kit::Paint::Gold, 29}, {.size = {176, 82}}));
+  view.btnVideo = AddButtonWatchRewardedVideo(*view.buttons, "Claim", {.size = {216, 82}});
   view.claimBonus = Sliding(*view.btnVideo->button());
 
   view.panelNextTime = kit::AddImage(paper, art::ui::inset, {{0, kFootY}, {418, 78}}).node();

@@ -57,8 +57,8 @@ Chest& AddChest(Node& parent, Sprite closed, Sprite open, Vec2 at, float size) {
   Chest::View view;
   view.button = kit::AddBareButton(parent, {at, {size, size}});
   Node& content = *view.button.content;
-  view.imgLight = kit::AddRays(content, {0, -0.08f * size}, 1.55f * size, 1);
-  view.imgLight->SetColor(Color::Hex(0xFFB52E));
+  view.imgLight = kit::AddRays(content, {0, -0.04f * size}, 1.9f * size, 1);
+  view.imgLight->SetColor(Color::Hex(0xFFA514));
   Image& shadow = kit::AddImage(content, art::fx::glow, {{0, -0.4f * size}, {1.2f * size, 22}});
   shadow.SetColor(kit::kOutline.WithAlpha(0.55f));
   view.rectShadow = shadow.node();

@@ -91,7 +91,8 @@ void DailyGoals::UpdateDailyGoals() {
     InitGoals(true);
     UpdateGoalsProgress();
   }
-  if (!std::exchange(updateUI, false)) return;
+  // A panel that has closed meanwhile keeps its completions for the next time.
+  if (!std::exchange(updateUI, false) || !IsShown()) return;
   constexpr float kDelay = 0.1f;
   UpdateGoalItems(true, kDelay);
   StartCompletions(kDelay);

@@ -9,7 +9,7 @@ namespace {
 constexpr float kBarY = 146;
 // Each covers the end of the fill at its level.
 constexpr std::array<Vec2, kGoalsPerDay> kMarkers{{{-58, kBarY}, {58, kBarY}, {174, kBarY}}};
-constexpr std::array kChestSizes{100.f, 108.f, 118.f};
+constexpr std::array kChestSizes{88.f, 96.f, 104.f};
 
 }  // namespace
 
@@ -24,7 +24,7 @@ DailyGoalsView BuildDailyGoalsView(Node& node) {
   view.light = Fade(glow, 0.4f, 1.5f).Ease(Ease::InOutQuad).Loops(kForever, Loop::Yoyo).Pause();
   for (int i : DailyGoalsConstant::GOALSINDEX) {
     const float size = kChestSizes[i];
-    const Vec2 at = kMarkers[i] + Vec2(0, 24 + size / 2);
+    const Vec2 at = kMarkers[i] + Vec2(0, 28 + size / 2);
     view.chests[i] = AddChest(paper, art::goals::chest[i], art::goals::open_chest[i], at, size);
     view.middlePoints[i] = {at.x * 0.5f - 70, at.y + 30};
     view.goalItems[i] = AddGoalItem(paper, {0, 38 - 144.f * i});

@@ -40,7 +40,7 @@ InGameNotificationView BuildInGameNotificationView(Node& node) {
   view.canvas = kit::AddCanvas(node, sorting::kGoalBanner);
   view.imgOverlay = kit::AddImage(node, art::ui::white);
   view.imgOverlay->node().SetAnchors(anchor::kTopLeft, anchor::kTopRight).SetPivot(anchor::kTop);
-  view.imgOverlay->node().SetSize({0, 260});
+  view.imgOverlay->node().SetSize({0, 190});
   view.imgOverlay->SetColor(kit::kDim.WithAlpha(0));
   view.imgOverlay->gradientTop = kWhite.WithAlpha(0.85f);
   view.imgOverlay->gradientBottom = kWhite.WithAlpha(0);
