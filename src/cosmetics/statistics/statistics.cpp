@@ -5,6 +5,7 @@
 #include "engine/tween/tween.h"
 #include "foundation/audio/audio_manager.h"
 #include "foundation/record/game_data.h"
+#include "rewards/free_coin/free_coin.h"
 #include "screens/canvas_fake_background.h"
 #include "screens/home/state_home.h"
 #include "screens/state_manager.h"
@@ -25,7 +26,7 @@ bool IsUp(Panel* panel) {
 
 bool IsSomethingElseUp() {
   const GameManager* session = GameManager::Find();
-  return IsUp(StateManager::I().FindStateByName("SpinWheel")) ||
+  return IsUp(StateManager::I().FindStateByName("SpinWheel")) || IsUp(FreeCoin::Find()) ||
          (session && session->state() == State::Shop);
 }
 

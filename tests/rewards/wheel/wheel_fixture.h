@@ -10,7 +10,9 @@ class OffersTest : public GameTest {
  protected:
   OffersTest() {
     SkipTutorials();
-    prefs().SetString("last_time_claim_daily_bonus", game.machine.clock.Now().ToStored());
+    for (const char* key : {"first_day_daily_bonus", "last_time_claim_daily_bonus"}) {
+      prefs().SetString(key, game.machine.clock.Now().ToStored());
+    }
   }
 
   void LaunchToHome() {
