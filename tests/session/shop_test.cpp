@@ -29,7 +29,8 @@ class ShopTest : public GameOverTest {
   void OpenFromHome() {
     SkipTutorials();
     Launch();
-    if (WaitForButton("PopUpDailyBonus.OnClose", 1)) Tap("PopUpDailyBonus.OnClose");
+    if (WaitForButton("PopUpDailyBonus.OnCloseButtonClicked", 1))
+      Tap("PopUpDailyBonus.OnCloseButtonClicked");
     Open("StateHome.OnButtonShopClicked");
   }
 
@@ -92,7 +93,7 @@ TEST_F(ShopTest, AnEmptyBoosterButtonLeadsToTheShopAndBackToPlay) {
   CloseTo("Game");
   EXPECT_TRUE(CountdownRuns());
   EXPECT_EQ(prefs().GetInt("refill_time"), 3);
-  EXPECT_TRUE(game.State().HasButton(kPause));
+  EXPECT_TRUE(WaitForButton(kPause, 8)) << "once the banner of the spending goal has gone";
 }
 
 TEST_F(ShopTest, OpenedFromPauseItReturnsToPause) {
