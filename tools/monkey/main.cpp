@@ -8,7 +8,8 @@
 namespace tessory {
 namespace {
 
-// In real time, for one frame.
+// The alarm ends the process if these frames take that long in real time.
+constexpr unsigned kFramesPerAlarm = 256;
 constexpr unsigned kHangSeconds = 60;
 
 struct Options {
@@ -25,7 +26,9 @@ bool RunOne(const Options& options, uint64_t seed, std::map<std::string, int>& t
   fmt::print("seed {}: ", seed);
   std::fflush(stdout);
   Monkey monkey(seed);
-  monkey.onFrame = [] { alarm(kHangSeconds); };
+  monkey.onFrame = [frames = 0u]() mutable {
+    if (frames++ % kFramesPerAlarm == 0) alarm(kHangSeconds);
+  };
   const std::string failure = monkey.Run(options.minutes * 60);
   for (const auto& [name, count] : monkey.Taps()) taps[name] += count;
   fmt::print("{}\n", failure.empty() ? "clean" : failure);
@@ -33,6 +36,7 @@ bool RunOne(const Options& options, uint64_t seed, std::map<std::string, int>& t
   for (const std::string& line : monkey.Trail()) fmt::print("  {}\n", line);
   if (!options.shotFolder.empty())
     monkey.driver().Shot(fmt::format("{}/monkey_{}.png", options.shotFolder, seed));
+  std::fflush(stdout);
   return false;
 }
 

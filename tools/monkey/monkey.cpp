@@ -4,6 +4,7 @@
 
 #include "engine/core/device.h"
 #include "foundation/record/game_data.h"
+#include "foundation/record/save_load.h"
 #include "platform/log.h"
 
 namespace tessory {
@@ -170,6 +171,10 @@ void Monkey::Watch() {
   const bool isBoardInReach = seen.screen == "Game" && !seen.shield && seen.still;
   if (!seen.buttons.empty() || isBoardInReach) lastChanceToTouch_ = Seconds();
   if (Seconds() - lastChanceToTouch_ > kLongestTrap) Fail("no touch can do anything");
+  for (const Mode mode : {Mode::Classic, Mode::Endless}) {
+    if (SaveLoad::HasGameData(mode) && !SaveLoad::LoadSnapshot(mode))
+      Fail("the saved game does not load: " + SaveLoad::Load(mode));
+  }
   // What the virtual machine records would otherwise grow without end.
   driver_.machine.Forget();
 }
