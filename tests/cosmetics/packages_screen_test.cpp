@@ -13,6 +13,7 @@ namespace {
 
 constexpr std::string_view kUnlockBlock = "PageViewBlockMgr.OnButtonUnlockCliked";
 constexpr std::string_view kChoosePackage = "PageViewBlockMgr.OnToggleGroupChanged";
+constexpr std::string_view kCloseDailyBonus = "PopUpDailyBonus.OnCloseButtonClicked";
 enum Tab { kThemes, kBlocks, kCollection, kEffects };
 
 class PackagesScreenTest : public BoardTest {
@@ -28,11 +29,7 @@ class PackagesScreenTest : public BoardTest {
   }
 
   void Open(Tab tab) {
-    // The daily bonus may be in front of Home.
-    ASSERT_TRUE(game.WaitUntil([this] {
-      if (game.FindButton("PopUpDailyBonus.OnClaim")) game.Back();
-      return game.FindButton("StateHome.OnButtonPackagesClicked").has_value();
-    }));
+    if (game.FindButton(kCloseDailyBonus)) Tap(kCloseDailyBonus);
     Tap("StateHome.OnButtonPackagesClicked");
     ASSERT_TRUE(WaitForScreen("Package"));
     game.Wait(0.1);
@@ -149,6 +146,9 @@ TEST_F(PackagesScreenTest, CompletingAPackageOpensTheNext) {
   Close();
   EXPECT_EQ(BlocksDrawnFrom("leather"), 1);
 
+  // Today's goals ask for blocks to be unlocked, so their panel opens and plays that first.
+  game.Wait(5);
+  Tap("DailyGoals.OnButtonCloseClicked");
   Open(kBlocks);
   Tap(kChoosePackage, 0);
   EXPECT_TRUE(game.State().Shows("Unlocked All"));

@@ -35,7 +35,6 @@ ParticleSettings ReadMotion(const TableEntry& entry) {
           .drag = entry["drag"].AsFloat(),
           .sizeOverLife = {.start = 0.3f, .rise = 0.15f, .fall = 0.55f, .end = 0.35f},
           .alphaOverLife = {.fall = 0.65f, .end = 0},
-          .tumble = ReadSwing(entry, "tumble"),
           .worldSpace = true};
 }
 
