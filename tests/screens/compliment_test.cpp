@@ -163,7 +163,6 @@ TEST_F(ComplimentTest, AnAdBreakInterruptsAndReturns) {
   Merge();
   ASSERT_TRUE(WaitForScreen("AdBreak"));
   ASSERT_TRUE(game.WaitUntil([] { return Glance().overlay == "interstitial"; }, 1.3));
-  Tap("Overlay.Close");
   ExpectRunningGame();
 }
 

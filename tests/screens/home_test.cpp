@@ -50,7 +50,7 @@ TEST_F(HomeTest, TheFirstEndlessGameIsIntroduced) {
   Tap("StateHome.ChooseModeEndless");
   ASSERT_TRUE(WaitForText("Create the maximum number possible!"));
   Tap("PopUpNoti.OnCloseClicked");
-  ASSERT_TRUE(WaitForScreen("Game"));
+  ASSERT_TRUE(WaitForScreen("StartFrom"));
   EXPECT_EQ(prefs().GetInt("mode", 1), 0);
   EXPECT_EQ(prefs().GetInt("firstTimePlayEndless", 0), 1);
 }
@@ -72,6 +72,30 @@ TEST_F(HomeTest, ADueBonusComesBeforeTheGoals) {
   Tap("StatePause.OnHomeClicked");
   EXPECT_TRUE(WaitForButton("PopUpDailyBonus.OnClaim"));
   EXPECT_FALSE(prefs().HasKey("KeyAutoShowDailyGoals"));
+}
+
+TEST_F(HomeTest, EveryPanelCoversHomeAndGivesItBack) {
+  const std::pair<std::string, std::string> panels[] = {
+      {"OnDailyBonusClicked", "PopUpDailyBonus.OnCloseButtonClicked"},
+      {"OnButtonDailyGoalClicked", "DailyGoals.OnButtonCloseClicked"},
+      {"OnButtonSpinWheelClicked", "StateSpinwheel.OnCloseClicked"},
+      {"OnButtonPackagesClicked", "Packages.OnButtonCloseClicked"},
+      {"OnButtonFreeCoinClicked", "FreeCoin.OnCloseClicked"},
+      {"OnButtonShopClicked", "StateShop.OnCloseClicked"},
+      {"OnButtonStatisticsClicked", "Statistics.OnButtonCloseClicked"}};
+  LaunchToHome();
+  for (const auto& [open, close] : panels) {
+    SCOPED_TRACE(open);
+    Tap("StateHome." + open);
+    game.Wait(2);
+    EXPECT_FALSE(Observe().HasButton("StateHome.ChooseModeClassic"));
+    Tap(close);
+    game.Wait(2);
+    EXPECT_EQ(Glance().session, "Home");
+  }
+  Tap("StateHome.ChooseModeClassic");
+  TapToPlay();
+  ExpectRunningGame();
 }
 
 TEST_F(HomeTest, RatesOnceATapAndSharesOnlyWithANetwork) {

@@ -65,8 +65,9 @@ class MenusTest : public GameTest {
     game.Wait(0.5);
     EXPECT_EQ(before.session, "Playing");
     EXPECT_TRUE(before.popups.empty());
-    EXPECT_TRUE(before.HasButton("StateGame.OnButtonPauseClicked"));
     EXPECT_NE(Glance().countdown, before.countdown);
+    // A goal's banner may cover it for a while.
+    EXPECT_TRUE(WaitForButton("StateGame.OnButtonPauseClicked", 8));
   }
 
   bool WaitForText(std::string_view text, double limit = 10) {

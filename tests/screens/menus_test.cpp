@@ -14,7 +14,7 @@ TEST_F(PauseTest, ResumesTheSameGameAfterItsInterstitial) {
   const Observation paused = Glance();
   Tap("StatePause.OnResumeClicked");
   game.Back();  // Too late to go Home.
-  Tap("Overlay.Close");
+  ASSERT_TRUE(game.WaitUntil([] { return Glance().overlay == "interstitial"; }));
   ExpectRunningGame();
   EXPECT_EQ(Glance().board, paused.board);
 }
@@ -104,7 +104,7 @@ TEST_F(SettingsTest, ThePrivacyPageClosesAgainEvenWhenItIsMissing) {
     Tap("PolicyController.ShowPolicy");
     game.Wait(0.5);
     EXPECT_EQ(platform::FileExists(game.machine.files.DataPath(page)), page == "privacy.html");
-    Tap("PolicyController.HidePolicy");
+    page == "privacy.html" ? game.Back() : Tap("PolicyController.HidePolicy");
   }
   Tap("StateSetting.OnCloseClicked");
   EXPECT_TRUE(WaitForButton("StateHome.ChooseModeClassic"));

@@ -21,8 +21,9 @@ struct RecordRow {
 RecordRow AddRecordRow(Node& sheet, float y, Sprite icon, std::string title) {
   Node& card = kit::AddImage(sheet, art::ui::card, {{0, y}, {412, 56}}).node();
   kit::AddIcon(card, icon, {-174, 2}, 40);
-  return {kit::AddText(card, std::move(title), kit::Ink(28, TextAlign::Left), {{-38, 2}, {216, 44}}),
-          kit::AddText(card, "", kit::Ink(30, TextAlign::Right), {{132, 2}, {120, 44}})};
+  return {
+      kit::AddText(card, std::move(title), kit::Ink(28, TextAlign::Left), {{-38, 2}, {216, 44}}),
+      kit::AddText(card, "", kit::Ink(30, TextAlign::Right), {{132, 2}, {120, 44}})};
 }
 
 RecordSheet AddRecordSheet(Node& parent, std::string heading, Sprite icon) {
@@ -50,8 +51,8 @@ Node& AddWreath(Node& parent) {
 ParticleSettings Cannon() {
   ParticleSettings paper = kit::Confetti();
   paper.burst = 150;
-  paper.speed = {700, 2300};
-  paper.spread = 56;
+  paper.speed = {1100, 2900};
+  paper.spread = 40;
   paper.shape = EmitterShape::Box;
   paper.shapeSize = {420, 10};
   return paper;

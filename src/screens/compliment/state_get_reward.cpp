@@ -66,8 +66,8 @@ Action TakeContinuation() { return std::exchange(Compliment::I().callbackAfterCo
 // The return to the game looks at the state before the compliment, to take up the clock booster.
 void AnnounceState() {
   GameManager& session = GameManager::I();
-  const bool interruptedClock = session.previousState == State::UseBooster &&
-                                session.usingBooster == BoosterType::FreezeTime;
+  const bool interruptedClock =
+      session.previousState == State::UseBooster && session.usingBooster == BoosterType::FreezeTime;
   PostEvent(EventID::OnStateChanged, State::GetReward);
   if (interruptedClock) session.previousState = State::UseBooster;
 }
@@ -186,6 +186,7 @@ void StateGetReward::PayBonus() {
 void StateGetReward::Pay(int amount, int flyingCoins, bool isBonus) {
   StateManager::I().EnableShield();
   view_->offer->interactable = false;
+  view_->bonus->SetUpPolling(false);
   const int before = GameData::GetCoin();
   GameData::AddCoin(amount);
   GameManager::I().UpdateCoinValue(GameData::GetCoin(), false);
