@@ -13,7 +13,9 @@ class StatisticsPanelTest : public GameTest {
   StatisticsPanelTest() : GameTest({.machine = {.now = {2026, 12, 31, 23, 0, 0}}}) {
     SkipTutorials();
     // Neither the daily bonus nor an ad comes between.
-    prefs().SetString("last_time_claim_daily_bonus", game.machine.clock.Now().ToStored());
+    for (const char* key : {"first_day_daily_bonus", "last_time_claim_daily_bonus"}) {
+      prefs().SetString(key, game.machine.clock.Now().ToStored());
+    }
     game.SetAds(AdsMode::None);
   }
 
