@@ -16,8 +16,7 @@ TableEntry TableEntry::Load(std::string_view name) {
 }
 
 TableEntry TableEntry::Parse(std::string_view name, std::string_view text) {
-  const TableEntry table(std::make_shared<Json>(Json::parse(text, nullptr, false)),
-                         std::string(name));
+  TableEntry table(std::make_shared<Json>(Json::parse(text, nullptr, false)), std::string(name));
   table.Require(!table.value_->is_discarded(), "is not JSON");
   return table;
 }

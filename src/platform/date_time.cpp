@@ -63,9 +63,9 @@ bool HasShape(std::string_view text, std::string_view shape) {
 
 TimeSpan TimeSpan::FromSeconds(double seconds) {
   if (std::isnan(seconds)) return {};
-  constexpr auto kLimit = static_cast<double>(kMaxTicks / kSecond + 1);
+  constexpr int64_t kLimit = kMaxTicks / kSecond + 1;
   double whole = 0;
-  const double fraction = std::modf(std::clamp(seconds, -kLimit, kLimit), &whole);
+  const double fraction = std::modf(std::clamp<double>(seconds, -kLimit, kLimit), &whole);
   return TimeSpan(static_cast<int64_t>(whole) * kSecond + std::llround(fraction * kSecond));
 }
 
