@@ -43,7 +43,7 @@ void Board::SetHighestNumber(int value) {
 }
 
 void Board::SetValueHighestNumber(int start) {
-  startFrom_ = GetNearestStartFrom(start);
+  startFrom_ = StartPointOf(start);
   SetHighestNumber(start);
 }
 
@@ -63,7 +63,7 @@ void Board::Init() {
   isProgressbarRunning = false;
   lowestNumber_ = 1;
   // The start point may be left over from a game that began higher than this one.
-  startFrom_ = std::min(startFrom_, GetNearestStartFrom(highestNumber_));
+  startFrom_ = std::min(startFrom_, StartPointOf(highestNumber_));
 
   Layout layout = NewDealer().InitBlockNewGame(startFrom_);
   ShapeMaker(layout, CurrentShapeRules(), Rng())

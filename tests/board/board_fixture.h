@@ -31,10 +31,7 @@ class BoardTest : public GameTest {
     ReachBoard();
   }
 
-  void ReachBoard() {
-    game.SetAds(AdsMode::None);
-    ASSERT_TRUE(bot.ReachBoard()) << "stuck on " << Glance().screen;
-  }
+  void ReachBoard() { ASSERT_TRUE(bot.ReachBoard()) << "stuck on " << Glance().screen; }
 
   void Settle() {
     ASSERT_TRUE(game.WaitUntil([] { return Board::I().IsStill(); }));

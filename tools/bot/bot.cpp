@@ -37,6 +37,7 @@ constexpr std::string_view kOnwardButtons[] = {
 };
 // Of a game's first continue.
 constexpr int kContinuePrice = 30;
+constexpr double kVideoLength = 6;
 constexpr int kMostLooks = 240;
 constexpr double kTimeBetweenLooks = 0.25;
 
@@ -65,6 +66,14 @@ bool Bot::ReachBoard() {
 }
 
 void Bot::TapOnward() {
+  const std::string startPoint =
+      "StateStartFrom.SelectStartFromLevel" + std::to_string(replayFrom + 1);
+  if (Glance().overlay == "rewarded") driver_.Wait(kVideoLength);
+  if (Glance().screen == "StartFrom" && Glance().overlay.empty()) {
+    // A paid start point is closed while its video loads.
+    if (!driver_.FindButton(startPoint)) return;
+    driver_.Tap(startPoint);
+  }
   const Observation seen = driver_.State();
   const auto tap = [&](std::string_view name) {
     if (seen.HasButton(name)) driver_.Tap(name);

@@ -27,6 +27,9 @@ class Bot {
   // What the audit found; empty while all is well.
   const std::string& Fault() const { return audit_.Fault(); }
 
+  // Which start point it chooses for the next game: 0, 1, 2 for 5, 10, 18.
+  size_t replayFrom = 0;
+
  private:
   void TapOnward();
   void DragWildly(const DragPath& path);

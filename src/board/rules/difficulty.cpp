@@ -24,7 +24,7 @@ int StageIndex(int highest) {
 
 }  // namespace
 
-int GetNearestStartFrom(int highest) { return kStages[StageIndex(highest)].startFrom; }
+int StartPointOf(int highest) { return kStages[StageIndex(highest)].startFrom; }
 int GetInitRowCount(int highest) { return kStages[StageIndex(highest)].startingRows; }
 int MaxConnection(int highest) { return kStages[StageIndex(highest)].maxConnection; }
 

@@ -1,0 +1,80 @@
+#include "board/block.h"
+#include "board/board_fixture.h"
+
+namespace tessory {
+namespace {
+
+using SavedGame = BoardTest;
+
+TEST_F(SavedGame, IsTheSameGameAfterEveryRelaunch) {
+  Start(Stack({{1, 2, 1, 18}}), 18);
+  for (int run = 0; run < 4; ++run) {
+    for (int move = 0; move < 12; ++move) {
+      bot.PlayWell();
+      ReachBoard();
+    }
+    Settle();
+    ReachBoard();
+    const GameProgressSnapshot before = Board::I().Snapshot();
+    const int64_t score = Glance().score;
+    Relaunch();
+    ReachBoard();
+    const GameProgressSnapshot after = Board::I().Snapshot();
+    EXPECT_EQ(after.blocks, before.blocks);
+    EXPECT_EQ(after.connectors, before.connectors);
+    EXPECT_NEAR(after.timeRemaining, before.timeRemaining, 1);
+    EXPECT_EQ(Glance().score, score);
+  }
+}
+
+TEST_F(SavedGame, KeepsAShapeThatIsHeldInMidAir) {
+  GameProgressSnapshot saved = GameWith(Stack({{1, 2, 0, 5, 0, 5}}, {{{8, 0}, {8, 1}}}));
+  saved.blocks[{8, 1}].rewards.coin = true;
+  Start(saved);
+  Hold({8, 0}, {4, 0});
+  game.Move(PixelOf({4, 1}));
+  game.Move(PixelOf({4, 2}));
+  Relaunch();
+  ReachBoard();
+  EXPECT_EQ(Seen(), Stack({{0, 0, 1, 2}, {0, 0, 0, 5, 0, 5}}, {{{7, 2}, {7, 3}}}));
+  EXPECT_TRUE(Board::I().BlockAt({7, 3})->Rewards().coin);
+}
+
+TEST_F(SavedGame, FinishesTheTurnThatItWasSavedIn) {
+  Start(Stack({{3}, {3}, {}, {4, 7, 7}}));
+  Settle();
+  EXPECT_EQ(Seen(), Stack({{5, 7, 7}}));
+}
+
+TEST_F(SavedGame, AGoalBlockComesBackOneLowerAndAnEmptiedBoardGetsItsRow) {
+  Start(Stack({{25, 1, 1}}), 25);
+  EXPECT_EQ(Seen(), Stack({{24, 1, 1}}));
+  game.Quit();
+
+  GameProgressSnapshot emptied{.score = 900, .numBlock20 = 1, .highestNum = 25};
+  Start(emptied);
+  EXPECT_EQ(Board::I().GetListBlocks().size(), 6u);
+  EXPECT_EQ(Glance().score, 900);
+}
+
+TEST_F(SavedGame, ADamagedOneIsSetAsideForANewGame) {
+  const std::string good = GameWith(Stack({{1, 2}})).ToJson();
+  const std::string texts[] = {"not JSON",
+                               good.substr(0, good.size() / 2),
+                               "{}",
+                               GameWith(Stack({{1, 2}}), 2).ToJson(),
+                               GameWith(Stack({{1, -2}})).ToJson(),
+                               GameWith({}).ToJson()};
+  prefs().SetInt("coin", 77);
+  for (const std::string& text : texts) {
+    SCOPED_TRACE(text.substr(0, 60));
+    StartFromText(text);
+    EXPECT_EQ(Board::I().GetListBlocks().size(), 12u);
+    EXPECT_EQ(prefs().GetString("gameprogress_1_damaged"), text);
+    EXPECT_GE(Glance().coins, 77);
+    game.Quit();
+  }
+}
+
+}  // namespace
+}  // namespace tessory

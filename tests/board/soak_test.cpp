@@ -1,0 +1,60 @@
+#include "board/board_fixture.h"
+#include "session/game_manager.h"
+
+namespace tessory {
+namespace {
+
+struct Soak {
+  int highest;
+  platform::ScreenSize screen;
+  uint64_t seed;
+};
+
+// The fixture's audit is the judge: no block lost, doubled, left floating or drawn off its cell.
+class SoakTest : public BoardTest, public testing::WithParamInterface<Soak> {
+ protected:
+  SoakTest() : BoardTest({.screen = GetParam().screen, .seed = GetParam().seed}) {}
+};
+
+TEST_P(SoakTest, WildDragsNeverBreakTheBoard) {
+  Start(Stack({{1, 2, 1, GetParam().highest}}), GetParam().highest);
+  for (int move = 0; move < 1200; ++move) {
+    bot.PlayWildly();
+    ASSERT_NO_FATAL_FAILURE(ReachBoard()) << "move " << move;
+    ASSERT_EQ(bot.Fault(), "") << "move " << move;
+  }
+  EXPECT_GT(GameData::GetHighScore() + Glance().score, 500);
+}
+
+INSTANTIATE_TEST_SUITE_P(Board, SoakTest,
+                         testing::Values(Soak{5, {540, 960}, 1}, Soak{12, {540, 1170}, 2},
+                                         Soak{23, {540, 960}, 3}),
+                         [](const auto& each) {
+                           return fmt::format("From{}", each.param.highest);
+                         });
+
+TEST_F(BoardTest, WholeGamesLeadThroughAContinueToAReplayFromEachStartPoint) {
+  prefs().SetInt("coin", 1000);
+  Start(Stack({{1, 2, 1, 18}}), 18);
+  bool metShapes = false, metCombo = false;
+  for (const int start : {18, 10, 5}) {
+    SCOPED_TRACE(start);
+    bot.replayFrom = start / 5 - 1;
+    bool continued = false;
+    for (int move = 0; !continued || GameManager::I().ContinueCount > 0; ++move) {
+      ASSERT_LT(move, 5000);
+      bot.PlayWell();
+      metShapes |= !Seen().links.empty();
+      metCombo = metCombo || game.State().Shows("Combo");
+      ASSERT_NO_FATAL_FAILURE(ReachBoard());
+      continued |= GameManager::I().ContinueCount > 0;
+    }
+    EXPECT_EQ(Board::I().HighestNumber(), start);
+    EXPECT_EQ(Seen().values[GetListBlockOrderByValue(Seen()).back()], start);
+    EXPECT_EQ(Glance().score, 0);
+  }
+  EXPECT_TRUE(metShapes && metCombo);
+}
+
+}  // namespace
+}  // namespace tessory
