@@ -83,6 +83,7 @@ TEST_F(HomeTest, EveryPanelCoversHomeAndGivesItBack) {
       {"OnButtonFreeCoinClicked", "FreeCoin.OnCloseClicked"},
       {"OnButtonShopClicked", "StateShop.OnCloseClicked"},
       {"OnButtonStatisticsClicked", "Statistics.OnButtonCloseClicked"}};
+  game.SetAds(AdsMode::None);  // Or the shop offers a video as it closes.
   LaunchToHome();
   for (const auto& [open, close] : panels) {
     SCOPED_TRACE(open);
