@@ -5,7 +5,9 @@
 #include "engine/tween/tween.h"
 #include "foundation/audio/audio_manager.h"
 #include "foundation/record/game_data.h"
+#include "rewards/bonus/pop_up_daily_bonus.h"
 #include "rewards/free_coin/free_coin.h"
+#include "rewards/goals/daily_goals.h"
 #include "screens/canvas_fake_background.h"
 #include "screens/home/state_home.h"
 #include "screens/state_manager.h"
@@ -27,6 +29,7 @@ bool IsUp(Panel* panel) {
 bool IsSomethingElseUp() {
   const GameManager* session = GameManager::Find();
   return IsUp(StateManager::I().FindStateByName("SpinWheel")) || IsUp(FreeCoin::Find()) ||
+         DailyGoals::I().IsShown() || PopUpDailyBonus::I().IsShown() ||
          (session && session->state() == State::Shop);
 }
 

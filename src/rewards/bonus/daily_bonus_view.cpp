@@ -58,7 +58,7 @@ void AddDays(DailyBonusView& view, Node& grid) {
     kit::AddImage(grid, day == kLastBonusDay ? art::goals::card_royal : art::ui::card,
                   CardBox(day));
   }
-  view.highlightBackground = kit::AddImage(grid, art::goals::card_lit).node();
+  view.highlightBackground = kit::AddImage(grid, art::goals::card_lit);
   view.lightSmall = AddLight(grid, {0, 0}, 138);
   const Vec2 treasure = lightPositions[kLastBonusDay] + kTreasure;
   Node& window = kit::AddBox(grid, "Window", {treasure - Vec2(0, -4), {220, 128}});
@@ -104,7 +104,9 @@ void DailyBonusView::Highlight(int index) const {
   items[index]->MakeTextRewardGradient();
   dayLabel->SetAnchoredPosition(at).SetActive(!isLast);
   highlightFrame->SetAnchoredPosition(at).SetSize(FrameSize(index));
-  highlightBackground->SetAnchoredPosition(at).SetSize(FrameSize(index) - 15.f);
+  highlightBackground->node().SetAnchoredPosition(at).SetSize(FrameSize(index) - 15.f);
+  // The last day keeps its own colour.
+  highlightBackground->SetAlpha(isLast ? 0.12f : 1);
   for (int day = 0; day < kBonusDays; ++day) checkedDays[day].SetActive(day < index);
 
   StopLights();

@@ -26,7 +26,8 @@ struct DailyBonusView {
   // Where each prize's flight to the reward screen bends.
   std::array<Vec2, kBonusDays> middlePoints;
 
-  Handle<Node> highlightFrame, highlightBackground, dayLabel;
+  Handle<Node> highlightFrame, dayLabel;
+  Handle<Image> highlightBackground;
   // "Today" or "Tomorrow".
   Handle<Text> txtDay;
   Handle<Image> lightSmall, lightBig;

@@ -15,13 +15,8 @@ class DailyGoalsTest : public DailyTest {
   DailyGoalsTest() { StoreBonusAsClaimed(); }
 
   // A game in which `MakeMerge` makes the next number.
-  void StartWithPairOf(int value) {
-    Layout layout;
-    for (int col = 0; col < kBoardCols; ++col) layout.values[{8, col}] = col < 2 ? value : col / 2;
-    layout.values[{8, 3}] = 2;
-    layout.values[{8, 4}] = 1;
-    Start(layout, value);
-  }
+  static Layout PairOf(int value) { return Stack({{value, value, 1, 2, 1, 2}}); }
+  void StartWithPairOf(int value) { Start(PairOf(value), value); }
   void MakeMerge() { Move({{8, 0}, {8, 1}}); }
 
   void GoHome() {
@@ -100,7 +95,6 @@ TEST_F(DailyGoalsTest, EachRowLeadsToWhereItsGoalIsAdvanced) {
   const std::pair<Goal, const char*> shortcuts[]{
       {Spending(9), "Shop"},
       {GoalOf(STOP_SPIN, STOP_SPIN_WHEEL_ONCE, 1), "SpinWheel"},
-      {GoalOf(UNLOCK_EFFECT, UNLOCK_X_EFFECT, 1), "Package"},
       {GoalOf(USE_BOOSTER, USE_BOOSTER_FREEZE_TIME_ONCE, 1), "Game"}};
   for (const auto& [goal, screen] : shortcuts) {
     StoreGoals(goal, Merges(9));
@@ -127,6 +121,66 @@ TEST_F(DailyGoalsTest, APaidSpinCountsTwiceAndTheWheelHandsBackToThePanel) {
   EXPECT_EQ(prefs().GetInt("SPEND_X_COIN"), 50);
   EXPECT_EQ(DailyGoals::I().GetNumGoalWillNotAnimateCompletedAnimation(), 2);
   CloseGoals();
+}
+
+TEST_F(DailyGoalsTest, ThePushRowButtonAndABoosterAreReported) {
+  StoreGoals(GoalOf(USE_BUTTON_PUSH_ROW, USE_BUTTON_PUSH_ROW_ONCE, 1),
+             GoalOf(USE_BOOSTER, USE_BOOSTER_FREEZE_TIME_TWICE, 2));
+  StartWithPairOf(7);
+  Tap("StateGame.OnButtonPushNewRowClicked");
+  EXPECT_TRUE(WaitForButton(kBanner, 3));
+  EXPECT_EQ(prefs().GetInt("have_been_completed_USE_BUTTON_PUSH_ROW_ONCE"), 1);
+  Tap("BoosterItem.OnBoosterClicked", 1);
+  game.Wait(2);
+  EXPECT_EQ(prefs().GetInt("USE_BOOSTER_FREEZE_TIME_TWICE"), 1);
+}
+
+TEST_F(DailyGoalsTest, AGoalBlockIsReported) {
+  StoreGoals(GoalOf(COLLECT_BLOCK, COLLECT_X_BLOCK_25_CLASSIC_MODE, 2), Merges(9));
+  StartWithPairOf(24);
+  game.Drag({{8, 0}, {8, 1}});
+  game.Wait(2);
+  EXPECT_EQ(prefs().GetInt("COLLECT_X_BLOCK_25_CLASSIC_MODE"), 1);
+}
+
+TEST_F(DailyGoalsTest, AnEndlessRowLeadsToEndlessWhereItsNumberIsReported) {
+  StoreGoals(GoalOf(REACH_BLOCK_ENDLESS, REACH_TO_NUMBER_IN_ENDLESS_MODE, 8), Merges(9));
+  prefs().SetString("gameprogress_0", GameWith(PairOf(7), 7).ToJson());
+  Launch();
+  GameData::SetHighestNumberByMode(25, Mode::Classic);
+  Relaunch();
+  OpenGoals();
+  Tap(kGo);
+  ASSERT_TRUE(WaitForScreen("Game"));
+  ReachBoard();
+  EXPECT_EQ(DailyGoals::I().GetNumGoalCompleted(), 0);
+  MakeMerge();
+  EXPECT_EQ(DailyGoals::I().GetNumGoalCompleted(), 1);
+}
+
+TEST_F(DailyGoalsTest, AnUnlockRowOpensItsTabAndThePurchaseLeadsBackToThePanel) {
+  const std::pair<Goal, const char*> purchases[]{
+      {GoalOf(UNLOCK_THEME, UNLOCK_X_THEME, 1), "ThemeItem.OnPageItemButtonClick"},
+      {GoalOf(UNLOCK_BLOCK_THEME, UNLOCK_X_BLOCK_THEME, 1),
+       "PageViewBlockMgr.OnButtonUnlockCliked"},
+      {GoalOf(UNLOCK_EFFECT, UNLOCK_X_EFFECT, 1), "EffectItem.OnPageItemButtonClick"}};
+  prefs().SetInt("coin", 1000);
+  game.SetAds(AdsMode::None);
+  for (const auto& [goal, button] : purchases) {
+    SCOPED_TRACE(button);
+    StoreGoals(goal, Merges(9));
+    Launch();
+    OpenGoals();
+    Tap(kGo);
+    ASSERT_TRUE(WaitForScreen("Package"));
+    Tap(button);
+    game.Wait(8);
+    Tap("Packages.OnButtonCloseClicked");
+    game.Wait(4);
+    EXPECT_TRUE(Shows("Completed"));
+    CloseGoals();
+    game.Quit();
+  }
 }
 
 TEST_F(DailyGoalsTest, ThePanelNeverOpensOverAGame) {
