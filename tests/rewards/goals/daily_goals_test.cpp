@@ -126,11 +126,12 @@ TEST_F(DailyGoalsTest, APaidSpinCountsTwiceAndTheWheelHandsBackToThePanel) {
 TEST_F(DailyGoalsTest, ThePushRowButtonAndABoosterAreReported) {
   StoreGoals(GoalOf(USE_BUTTON_PUSH_ROW, USE_BUTTON_PUSH_ROW_ONCE, 1),
              GoalOf(USE_BOOSTER, USE_BOOSTER_FREEZE_TIME_TWICE, 2));
+  for (const char* stock : {"refill_time", "remove_all_connection"}) prefs().SetInt(stock, 1);
   StartWithPairOf(7);
   Tap("StateGame.OnButtonPushNewRowClicked");
   EXPECT_TRUE(WaitForButton(kBanner, 3));
   EXPECT_EQ(prefs().GetInt("have_been_completed_USE_BUTTON_PUSH_ROW_ONCE"), 1);
-  Tap("BoosterItem.OnBoosterClicked", 1);
+  Tap("BoosterItem.OnBoosterClicked");
   game.Wait(2);
   EXPECT_EQ(prefs().GetInt("USE_BOOSTER_FREEZE_TIME_TWICE"), 1);
 }
