@@ -33,6 +33,26 @@ INSTANTIATE_TEST_SUITE_P(Board, SoakTest,
                            return fmt::format("From{}", each.param.highest);
                          });
 
+TEST_F(BoardTest, WildDragsGetThroughTheTutorialAndBothTips) {
+  const std::string_view tips[] = {GameData::KEY_UNLOCKED_BOOSTER_REFILL_TIME,
+                                   GameData::KEY_UNLOCKED_BOOSTER_REMOVE_ALL_CONNECTORS};
+  for (std::string_view key : {tips[0], tips[1], std::string_view("finishTutorial")}) {
+    prefs().SetInt(key, 0);
+  }
+  Launch();
+  for (int move = 0; !GameData::IsFinishTutorial(); ++move) {
+    ASSERT_LT(move, 3000) << "stuck at step " << GameManager::I().TutorialStep();
+    bot.PlayWildly();
+    if (GameManager::I().TutorialStep() > 5) ReachBoard();
+  }
+  for (int move = 0; !std::ranges::all_of(tips, GameData::IsUnlockedBooster); ++move) {
+    ASSERT_LT(move, 3000);
+    ASSERT_NO_FATAL_FAILURE(ReachBoard());
+    bot.PlayWildly();
+  }
+  ReachBoard();
+}
+
 TEST_F(BoardTest, WholeGamesLeadThroughAContinueToAReplayFromEachStartPoint) {
   prefs().SetInt("coin", 1000);
   Start(Stack({{1, 2, 1, 18}}), 18);
