@@ -116,6 +116,16 @@ TEST_F(PackagesScreenTest, TooFewCoinsLeadToTheShopAndBack) {
   EXPECT_EQ(BlocksDrawnFrom("jewel"), 0);
 }
 
+TEST_F(PackagesScreenTest, OpensAtTheFirstChanceAfterASkippedTutorial) {
+  Launch();
+  Tap(kCloseDailyBonus);
+  Tap("StateHome.OnTutorialClicked");
+  Tap("StateGame.SkipTutorial");
+  ASSERT_TRUE(game.WaitUntil([&] { return !!game.FindButton("StateHome.OnButtonPackagesClicked"); }));
+  game.Tap("StateHome.OnButtonPackagesClicked");
+  EXPECT_TRUE(WaitForScreen("Package"));
+}
+
 TEST_F(PackagesScreenTest, PagesFollowAFlickAndTheLastPurchaseOnThem) {
   Own("themes/", 8);
   Launch();

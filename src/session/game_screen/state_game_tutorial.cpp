@@ -195,13 +195,14 @@ void StateGame::SkipTutorial() {
     Board::I().StopSequenceTutorial();
     RevealDial();
   }
+  // First, as the way Home raises the shield again until Home can answer.
+  StateManager::I().DisableShield();
   // Both ways out clear the tutorial's text, guides, lights and goal block away.
   if (std::exchange(GameData::Flags().isOpenTutorialFromHome, false)) {
     GoToHome();
   } else {
     ShowTapToPlay();
   }
-  StateManager::I().DisableShield();
   SetActiveButtonSkip(false);
 }
 
