@@ -98,7 +98,9 @@ void StateShop::CoverOpener(bool isCovered) {
   for (const Handle<GameState>& screen : StateManager::I().States()) {
     if (!screen->willDisableCanvas) continue;
     screen->willDisableCanvas = isCovered;
-    screen->canvas().SetEnabled(!isCovered);
+    // The state machine shows whichever screen comes next, which after a long absence is not the
+    // opener. Only the board stays drawn under every screen.
+    screen->canvas().SetEnabled(!isCovered && screen->Name() == "Game");
   }
   CanvasFakeBackground::I().SetActiveCanvas(isCovered);
 }

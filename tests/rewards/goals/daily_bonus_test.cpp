@@ -89,6 +89,21 @@ TEST_F(DailyBonusTest, AVideoDoublesTheClaimAndLeadsToTheGoalItCompleted) {
   CloseGoals();
 }
 
+TEST_F(DailyBonusTest, ADayAwayInTheShopOverThePackagesEndsOnAHomeThatWorks) {
+  StoreBonusAsClaimed();
+  prefs().SetInt("coin", 0);
+  game.SetAds(AdsMode::None);
+  Launch();
+  Tap("StateHome.OnButtonPackagesClicked");
+  Tap("ThemeItem.OnPageItemButtonClick");
+  ASSERT_TRUE(WaitForScreen("Shop"));
+  game.Background(kDay);
+  Tap(kClaim);
+  Hammer("PopUpDailyBonus.OnCloseButtonClicked");
+  EXPECT_TRUE(WaitForButton(kGoals));
+  EXPECT_EQ(Coins(), 30);
+}
+
 TEST_F(DailyBonusTest, ADamagedRecordStillPaysOneDay) {
   StoreBonusAsClaimed(-7);
   prefs().SetString("last_time_claim_daily_bonus", "yesterday");
