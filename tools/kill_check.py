@@ -12,8 +12,10 @@ import tempfile
 import threading
 from pathlib import Path
 
-# The longest that a run is left to play, in real seconds.
-LONGEST_RUN = 0.6
+# A kill comes up to LONGEST_FUSE real seconds after one of these commands, or while starting up.
+MOST_COMMANDS = 1000
+LONGEST_FUSE = 0.05
+HANG_SECONDS = 120
 MARKS = 8
 # Records that the game itself writes and never lowers, with how to read each.
 RISING = {
@@ -34,12 +36,23 @@ class Failure(Exception):
 
 class Driver:
     def __init__(self, program, folder, seed):
+        self.fuses = []
+        self.asked = 0
+        # By the number of a command: how long after it the kill comes.
+        self.lit_by = {}
         self.log = tempfile.TemporaryFile("w+")
         self.process = subprocess.Popen(
             [program, "--data-dir", folder, "--seed", str(seed)],
             stdin=subprocess.PIPE, stdout=subprocess.PIPE, stderr=self.log)
 
+    def kill_in(self, seconds):
+        self.fuses.append(threading.Timer(seconds, self.process.kill))
+        self.fuses[-1].start()
+
     def ask(self, command):
+        if self.asked in self.lit_by:
+            self.kill_in(self.lit_by[self.asked])
+        self.asked += 1
         try:
             self.process.stdin.raw.write(command.encode() + b"\n")
         except BrokenPipeError:
@@ -52,7 +65,11 @@ class Driver:
     def stored(self, key):
         return self.ask(f"pref {key}")["value"]
 
-    def check_was_killed_quietly(self):
+    def end(self):
+        """Fails if the driver ended in any other way than by a kill, or had something to report."""
+        for fuse in self.fuses:
+            fuse.cancel()
+        self.process.kill()
         status = self.process.wait()
         self.log.seek(0)
         reports = self.log.read()
@@ -128,19 +145,28 @@ def check_relaunch(driver, player):
         raise Failure("the game does not get past its launch screen")
 
 
-def run(start_driver, action, kill_after):
-    driver = start_driver()
-    killer = threading.Timer(kill_after, driver.process.kill)
-    killer.start()
+def run(driver, action):
+    """Whether the action finished before the driver was killed."""
+    driver.kill_in(HANG_SECONDS)
     try:
         action(driver)
         return True
     except Ended:
         return False
     finally:
-        killer.cancel()
-        driver.process.kill()
-        driver.check_was_killed_quietly()
+        driver.end()
+
+
+def kill_and_relaunch(start_driver, player):
+    driver = start_driver()
+    early = player.random.random() < 0.2
+    command = 0 if early else player.random.randrange(MOST_COMMANDS)
+    driver.lit_by[command] = player.random.uniform(0, LONGEST_FUSE)
+    run(driver, player.play)
+    if driver.asked <= command:
+        raise Failure("the game hangs")
+    if not run(start_driver(), lambda relaunched: check_relaunch(relaunched, player)):
+        raise Failure("the relaunch hangs")
 
 
 def main():
@@ -157,9 +183,7 @@ def main():
 
         for kill in range(1, arguments.kills + 1):
             try:
-                run(start_driver, player.play, player.random.uniform(0, LONGEST_RUN))
-                if not run(start_driver, lambda driver: check_relaunch(driver, player), 120):
-                    raise Failure("the relaunch hangs")
+                kill_and_relaunch(start_driver, player)
             except Failure as failure:
                 sys.exit(f"kill {kill}: {failure}")
     print(f"{arguments.kills} kills lost none of {player.writes} writes; records reached {player.floors}")
