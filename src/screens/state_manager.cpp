@@ -65,7 +65,9 @@ Routine StateManager::SwitchTo(Handle<GameState> next, bool replace) {
 }
 
 void StateManager::BeginSwitch(GameState& next, bool replace, bool isAnim) {
-  isBusy_ = true;
+  // After an instant switch it may still be leaving, and would then hide itself once it is back.
+  for (const Tween& leaving : TweensOf(next.panel())) leaving.Complete();
+  isBusy_ = isSwitching_ = true;
   EnableShield();
   if (replace && currentGameState_) currentGameState_->OnExit(true);
   next.canvas().SetEnabled(true);
@@ -73,7 +75,7 @@ void StateManager::BeginSwitch(GameState& next, bool replace, bool isAnim) {
 }
 
 void StateManager::EndSwitch(GameState& next) {
-  isBusy_ = false;
+  isBusy_ = isSwitching_ = false;
   DisableShield();
   currentGameState_ = next;
   strCurrentGameState = next.Name();
@@ -144,8 +146,9 @@ GameState* StateManager::FindPopupByName(std::string_view name) const {
   return FindByName(popups_, name);
 }
 
+// A tap during a switch would ask for another, which is dropped, and leave its opener half done.
 void StateManager::DisableShield() {
-  if (!GameData::Flags().isRunningEffectContinue) ForceDisableShield();
+  if (!isSwitching_ && !GameData::Flags().isRunningEffectContinue) ForceDisableShield();
 }
 
 void StateManager::EnableShieldWithDuration(float duration) {

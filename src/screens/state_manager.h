@@ -47,7 +47,7 @@ class StateManager final : public UpdatedSceneSingleton<StateManager> {
   // ---- The touch shield.
 
   void EnableShield() { imgShield_->SetActive(true); }
-  // Does nothing while the continue effect runs.
+  // Does nothing while the continue effect runs, or during a switch, whose end lowers it.
   void DisableShield();
   void ForceDisableShield() { imgShield_->SetActive(false); }
   void EnableShieldWithDuration(float duration);
@@ -97,6 +97,7 @@ class StateManager final : public UpdatedSceneSingleton<StateManager> {
   Handle<GameState> currentGameState_;
   int64_t popupBackKeyFrame_ = -1;
   bool isBusy_ = false;
+  bool isSwitching_ = false;
 };
 
 // It takes charge of every GameState in the scene, so it is added after them.
