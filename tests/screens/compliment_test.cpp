@@ -158,9 +158,9 @@ TEST_F(ComplimentTest, TheFirstUnlimitedBlockIsPraised) {
 
 TEST_F(ComplimentTest, AnAdBreakInterruptsAndReturns) {
   SetRemote(R"({"AdBreakCooldownTime": 1, "InterCooldownTime": 1})");
-  Play(OneMoveFrom(7));
+  Play(OneMoveFrom(9));
   game.Wait(2);
-  Merge();
+  game.Drag({{8, 0}, {7, 0}, {7, 1}});
   ASSERT_TRUE(WaitForScreen("AdBreak"));
   ASSERT_TRUE(game.WaitUntil([] { return Glance().overlay == "interstitial"; }, 1.3));
   ExpectRunningGame();

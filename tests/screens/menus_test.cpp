@@ -1,5 +1,7 @@
 #include "menus_fixture.h"
 #include "screens/menus/policy_controller.h"
+#include "screens/menus/state_pause.h"
+#include "screens/panel_background_state.h"
 
 namespace tessory {
 namespace {
@@ -26,6 +28,17 @@ TEST_F(PauseTest, TheBackKeyGoesHome) {
   game.Back();
   EXPECT_TRUE(WaitForScreen("Home"));
   EXPECT_EQ(game.machine.system.timesSentToBackground, 0);
+}
+
+TEST_F(PauseTest, ALongAbsenceLeavesNothingOfItOverHome) {
+  Play();
+  StatePause::I().background()->SetUIByAnimationType(AnimationType::FADE);
+  Pause();
+  ASSERT_TRUE(WaitForScreen("Pause"));
+  game.SetAds(AdsMode::None);
+  game.Background(8000);
+  game.Wait(1);
+  EXPECT_TRUE(Observe().HasButton("StateHome.ChooseModeClassic"));
 }
 
 TEST_F(PauseTest, ReplayStartsAfreshBelowTenAndOffersTheStartPointsFromTen) {

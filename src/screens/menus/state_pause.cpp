@@ -85,9 +85,9 @@ void StatePause::OnExit(bool isAnim) {
   GameState::OnExit(isAnim);
 }
 
-void StatePause::OnExit() {
-  canPlaySound = false;
-  callbackAfterOut = [this] { canvas().SetEnabled(false); };
+// Whoever ends the pause: a dim that stayed behind would take every touch.
+void StatePause::PlayAnimOut() {
+  SlideOut([this] { canvas().SetEnabled(false); });
 }
 
 void StatePause::UpdateTheme() {
@@ -98,10 +98,7 @@ void StatePause::UpdateTheme() {
 }
 
 void StatePause::LeaveFor(std::string_view screen, Action afterOut) {
-  callbackAfterOut = [this, afterOut = std::move(afterOut)] {
-    if (afterOut) afterOut();
-    canvas().SetEnabled(false);
-  };
+  callbackAfterOut = std::move(afterOut);
   StateManager::I().LoadNextState(screen);
 }
 

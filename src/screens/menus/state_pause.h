@@ -18,8 +18,8 @@ class StatePause final : public Screen<StatePause> {
 
   void OnEnter(bool isAnim) override;
   void OnExit(bool isAnim) override;
-  // Makes the coming exit silent, and hides the screen at its end. It does not start the exit.
-  void OnExit();
+  // Makes the coming exit silent. It does not start the exit.
+  void OnExit() { canPlaySound = false; }
   void OnKeyBack() override { OnHomeClicked(); }
   void UpdateTheme() override;
 
@@ -37,7 +37,7 @@ class StatePause final : public Screen<StatePause> {
 
  private:
   void PlayAnimIn() override { SlideIn(); }
-  void PlayAnimOut() override { SlideOut(); }
+  void PlayAnimOut() override;
   void InstantEnter() override { ShowAtOnce(); }
   // `afterOut` runs once the panel has slid away.
   void LeaveFor(std::string_view screen, Action afterOut = {});
