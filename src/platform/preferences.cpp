@@ -91,7 +91,6 @@ Preferences::Preferences(const std::string& path) : Preferences() {
   state_->Open(true);
 }
 
-// NOLINTNEXTLINE(bugprone-exception-escape): only a valueless variant could throw.
 Preferences::~Preferences() { state_->CatchUp(); }
 
 const Preferences::Value* Preferences::Find(std::string_view key) const {

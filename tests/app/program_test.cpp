@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include "app/process.h"
+#include "foundation/record/save_game_manager.h"
 #include "platform/files.h"
 #include "platform/preferences.h"
 
@@ -127,7 +128,13 @@ TEST_F(ProgramTest, ProgressIsStillReadWhenNothingCanBeWritten) {
     EXPECT_THAT(said, Contains(R"({"ok":true,"value":7})"));
     EXPECT_THAT(said, Contains(HasSubstr("Progress cannot be saved")).Times(1));
     EXPECT_THAT(said, Contains(HasSubstr("analytics.jsonl")).Times(1));
+    EXPECT_THAT(said, Contains(HasSubstr(SaveGameManager::MANDATORY_SAVE_NAME)).Times(1));
   }
+}
+
+TEST_F(ProgramTest, ADiskThatFillsLeavesNoTornEvent) {
+  Drive("launch;wait 10", "prlimit --fsize=300");
+  EXPECT_THAT(platform::ReadFile(data + "/analytics.jsonl").value_or(""), testing::EndsWith("}\n"));
 }
 
 TEST_F(ProgramTest, InstalledItRunsFromAnywhere) {

@@ -29,7 +29,7 @@ TEST(UtilitiesTest, ReadsDatesInCommonForms) {
                            "2026-03-25T19:05:09"}) {
     EXPECT_EQ(Utilities::ParseAny(text), evening) << text;
   }
-  for (const char* text : {"", "soon", "2/30/2026"})
+  for (const char* text : {"", "soon", "2/30/2026", "0025-12-31T23:59:59"})
     EXPECT_EQ(Utilities::ParseAny(text), DateTime::Min());
 }
 

@@ -21,13 +21,15 @@ namespace {
 constexpr const char* kDateForms[] = {"%m/%d/%Y", "%d/%m/%Y", "%d.%m.%Y", "%Y-%m-%d",
                                       "%Y/%m/%d", "%d-%m-%Y", "%d %b %Y", "%b %d, %Y"};
 constexpr const char* kTimeForms[] = {" %I:%M:%S %p", " %H:%M:%S", "T%H:%M:%S", " %H:%M", ""};
+// A shorter year is an abbreviation or damage.
+constexpr int kFirstYear = 1000;
 
 std::optional<DateTime> ParseDate(const std::string& text, const std::string& form) {
   std::tm fields{};
   const char* rest = strptime(text.c_str(), form.c_str(), &fields);
   if (!rest || *rest) return std::nullopt;
   const int year = fields.tm_year + 1900, month = fields.tm_mon + 1;
-  if (year < 1000 || fields.tm_mday > DateTime::DaysInMonth(year, month)) return std::nullopt;
+  if (year < kFirstYear || fields.tm_mday > DateTime::DaysInMonth(year, month)) return std::nullopt;
   return DateTime(year, month, fields.tm_mday, fields.tm_hour, fields.tm_min,
                   std::min(fields.tm_sec, 59));
 }
@@ -60,7 +62,8 @@ DateTime ParseAny(std::string_view text) {
       if (const auto parsed = ParseDate(terminated, std::string(date) + time)) return *parsed;
     }
   }
-  return DateTime::FromIso(text).value_or(DateTime::Min());
+  const auto iso = DateTime::FromIso(text);
+  return iso && iso->Year() >= kFirstYear ? *iso : DateTime::Min();
 }
 
 void VibrateWeak() { VibrateManager::Haptic(platform::HapticKind::MediumImpact); }

@@ -30,7 +30,7 @@ struct SpinwheelData {
 // The table of data/wheel.json.
 struct SpinWheelDatas {
   static constexpr size_t PRIZE_COUNT = 8;
-  static constexpr float anglePerItem = 360 / PRIZE_COUNT;
+  static constexpr float anglePerItem = 360.f / PRIZE_COUNT;
 
   static SpinWheelDatas Load();
   static SpinWheelDatas Read(const TableEntry& table);

@@ -157,6 +157,10 @@ TEST_F(GoalRulesTest, DamagedGoalsReadAsNone) {
         withThird(R"(,{"requiredData":1e30})"), withThird("," + good + "," + good)}) {
     EXPECT_TRUE(GoalsFromJson(text, table, random).goals.empty()) << text;
   }
+  const std::string deep = std::string(500'000, '[') + std::string(500'000, ']');
+  EXPECT_TRUE(
+      GoalsFromJson(withThird(R"(,{"requiredData":)" + deep + "}"), table, random).goals.empty());
+
   const Goal lenient = GoalsFromJson(withThird("," + good), table, random).goals.at(2);
   EXPECT_EQ(lenient.prefsKey, MERGE_X_BLOCK);
   EXPECT_EQ(lenient.goalType, COLLECT_BLOCK);

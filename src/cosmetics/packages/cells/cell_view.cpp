@@ -19,7 +19,8 @@ constexpr Vec2 kPriceSize{128, 50};
 constexpr Color kOwnedColor = Color::Hex(0x4F9A1C);
 
 Vec2 GridPlace(int place, int rows, Vec2 pitch) {
-  return Vec2(place % kColumns - 1, (rows - 1) / 2.f - place / kColumns) * pitch;
+  const int row = place / kColumns;
+  return Vec2(place % kColumns - 1, (rows - 1) / 2.f - row) * pitch;
 }
 
 // The whole card buys the item; the price only says so.

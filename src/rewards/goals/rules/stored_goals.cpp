@@ -14,6 +14,9 @@ namespace {
 using Json = nlohmann::ordered_json;
 using enum DailyGoalKeys;
 
+// Copying a value recurses, so a much deeper text than ours could exhaust the stack.
+constexpr int kDeepestNesting = 16;
+
 std::string TextOf(const Json& element, const char* field) {
   const Json value = element.value(field, Json());
   return value.is_string() ? value.get<std::string>() : value.is_number() ? value.dump() : "";
@@ -67,7 +70,10 @@ std::string GoalsToJson(const std::vector<Goal>& goals) {
 
 StoredGoals GoalsFromJson(std::string_view text, const DailyGoalsData& table, Random& random) {
   if (text.empty()) return {};
-  const Json root = Json::parse(text, nullptr, false);
+  const auto isShallow = [](int depth, Json::parse_event_t, Json&) {
+    return depth < kDeepestNesting;
+  };
+  const Json root = Json::parse(text, isShallow, /*allow_exceptions=*/false);
   const auto list = root.find("goals");
   if (list == root.end() || !list->is_array() || list->size() != kGoalsPerDay) return Damaged();
 
