@@ -20,7 +20,7 @@ class StatisticsPanelTest : public GameTest {
   }
 
   void Open() {
-    Statistics::I().ShowPanel();
+    Tap("StateHome.OnButtonStatisticsClicked");
     EXPECT_TRUE(game.State().shield);
     game.Wait(0.5);
   }

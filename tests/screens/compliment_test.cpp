@@ -1,5 +1,6 @@
 #include "menus_fixture.h"
 #include "screens/compliment/reward_multiplier.h"
+#include "screens/state_manager.h"
 
 namespace tessory {
 namespace {
@@ -159,7 +160,7 @@ TEST_F(ComplimentTest, TheFirstUnlimitedBlockIsPraised) {
 TEST_F(ComplimentTest, AnAdBreakInterruptsAndReturns) {
   SetRemote(R"({"AdBreakCooldownTime": 1, "InterCooldownTime": 1})");
   Play(OneMoveFrom(9));
-  game.Wait(2);
+  ASSERT_TRUE(game.WaitUntil([] { return StateManager::I().CanShowAdBreak(); }));
   game.Drag({{8, 0}, {7, 0}, {7, 1}});
   ASSERT_TRUE(WaitForScreen("AdBreak"));
   ASSERT_TRUE(game.WaitUntil([] { return Glance().overlay == "interstitial"; }, 1.3));

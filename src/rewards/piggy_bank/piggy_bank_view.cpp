@@ -16,7 +16,7 @@ PiggyBankView BuildPiggyBankView(Node& node) {
   kit::AddDim(content, Constant::BACKGROUND_ALPHA);
   kit::AddRays(content, {0, 0}, 760, 0.55f);
   kit::AddGlow(content, {0, 0}, 560, 0.5f);
-  kit::AddText(content, "Piggy Bank", kit::Heading(62), {{0, 300}, {500, 90}});
+  kit::AddText(content, "Piggy Bank", kit::Heading(62), {{0, 372}, {500, 90}});
   view.back = kit::AddImage(content, art::road::piggy_back).node();
   view.coinEffectParent = kit::AddBox(content, "Coins");
   view.front = kit::AddImage(content, art::road::piggy_front).node();
@@ -26,7 +26,9 @@ PiggyBankView BuildPiggyBankView(Node& node) {
   counter.text->SetStyle(kit::Heading(46));
   view.coinTextHolder = counter.root;
   view.piggyQuantity = counter.text;
-  view.coin = {"PiggyCoin", [](Node& coin) { coin.SetSize({62, 62}).Add<Image>(art::icons::coin); }};
+  view.coin = {"PiggyCoin", [](Node& coin) {
+                 coin.SetSize({62, 62}).Add<Image>(art::icons::coin);
+               }};
   return view;
 }
 
