@@ -91,9 +91,7 @@ void GameManager::UpdateMe() {
 void GameManager::SetState(State state) {
   if (state == state_) return;
   Log::Info("SetState to {}", NameOf(state));
-  if (ButtonCountdown* freeCoins = ButtonCountdown::Find()) {
-    freeCoins->runUpdate = state == State::FreeCoin || state == State::Playing;
-  }
+  ButtonCountdown::I().runUpdate = state == State::FreeCoin || state == State::Playing;
   previousState = std::exchange(state_, state);
   ShadeBackgroundFor(state);
 }

@@ -6,8 +6,8 @@
 #include "foundation/ui/restore_panel.h"
 #include "foundation/util/utilities.h"
 #include "rewards/free_coin/free_coin.h"
+#include "screens/ad_offers.h"
 #include "screens/state_manager.h"
-#include "services/ads/ads_manager.h"
 #include "services/ads/session_flag.h"
 #include "services/analytics/game_event_log.h"
 #include "session/game_manager.h"
@@ -53,13 +53,10 @@ void GameManager::OnResume() {
   GameData::IncreaseSession();
   if (!ShouldShowSplashAds()) return ShowDuePrompt();
   didLoseFocus_ = false;
-  const auto afterAd = [this](bool shown) {
+  OfferInterstitial("SplashAd", [this](bool shown) {
     if (!shown) return ShowDuePrompt();
-    StateManager::I().ResetAdBreakTime();
-    StateManager::I().ResetIntersTime();
     isBackFromInters_ = true;
-  };
-  AdsManager::I().ShowInterstitial(afterAd, "SplashAd", true, false);
+  });
 }
 
 bool GameManager::CheckToGoHome() {
@@ -69,7 +66,7 @@ bool GameManager::CheckToGoHome() {
       !Contains(Constant::STATE_CAN_GO_HOME, state_)) {
     return false;
   }
-  if (const FreeCoin* popup = FreeCoin::Find(); popup && popup->IsShowing()) return false;
+  if (FreeCoin::I().IsShowing()) return false;
   GameEventLog::TrackAutoGoHome();
   StateManager::I().LoadNextStateInstant("Home");
   if (CurrentScreen() == "Home") ForgetInterruptedPlay();
@@ -87,8 +84,7 @@ void GameManager::ForgetInterruptedPlay() {
 }
 
 bool GameManager::ShouldShowSplashAds() const {
-  const RestorePanel* busyOverlay = RestorePanel::Find();
-  return GameData::IsFinishTutorial() && !(busyOverlay && busyOverlay->IsActive()) &&
+  return GameData::IsFinishTutorial() && !RestorePanel::I().IsActive() &&
          CurrentScreen() != "Continue" && CurrentScreen() != "AdBreak" &&
          !GameData::Flags().isRunningEffectGameover;
 }
@@ -104,8 +100,9 @@ void GameManager::OnFocusGained() {
 
 void GameManager::OnFocusLost() {
   const GameData::RunFlags& flags = GameData::Flags();
-  if (!flags.isRunningEffectGameover && !Board::I().prepareToShowCompliment &&
-      !flags.isOpeningPause) {
+  // A tap on the pause button that a busy board refused leaves the flag set, with nothing opening.
+  const bool isOpeningPause = flags.isOpeningPause && StateManager::I().IsBusy();
+  if (!flags.isRunningEffectGameover && !Board::I().prepareToShowCompliment && !isOpeningPause) {
     isPausing = true;
   }
   // The refill must not end, and the countdown start, while the player is away.

@@ -190,5 +190,45 @@ TEST_F(ReplayTest, TooFewCoinsLeadToTheShopAndBack) {
   ExpectNewGameFrom(5);
 }
 
+TEST_F(ReplayTest, WithTheAdWarningOnAnAdComesBeforeTheResultAndAfterTheFreeStart) {
+  SetRemote(R"({"LocationAdWarning": true})");
+  Lose(FullGame(12));
+  EnableVideos();
+  const auto sitThroughAdAfter = [this](const char* button) {
+    game.Wait(31);
+    Tap(button);
+    ASSERT_TRUE(game.WaitUntil([] { return Glance().overlay == "interstitial"; }, 3)) << button;
+    game.Wait(3.5);
+    if (!Glance().overlay.empty()) Tap("Overlay.Close");
+  };
+  sitThroughAdAfter("StateContinue.OnNothanksClicked");
+  ASSERT_TRUE(WaitForScreen("End"));
+  Tap(kReplay);
+  sitThroughAdAfter(kStart);
+  ExpectNewGameFrom(5);
+  EXPECT_FALSE(game.State().HasButton(kTapToContinue));
+}
+
+TEST_F(ReplayTest, ThePromotionTakesTheBannersPlaceForAsLongAsTheResultShows) {
+  constexpr char kPromotion[] = "ButtonMoreGames.ShowGame";
+  constexpr char kRecord[] = "https://promotion.invalid/video|com.a.b|Other game";
+  const std::string cache = game.machine.files.DataPath("data/Images");
+  std::filesystem::create_directories(cache);
+  std::filesystem::copy_file(TESSORY_SOURCE_DIR "/tests/platform/red_then_blue.mp4",
+                             cache + "/icon_comab.mp4");
+  prefs().SetString("NewGameVideo", kRecord);
+  SetRemote(std::string(R"({"NewGameGif": ")") + kRecord + R"("})");
+
+  ReachEnd(9);
+  ASSERT_TRUE(WaitForButton(kPromotion));
+  EXPECT_TRUE(game.State().Shows("Other game"));
+  for (const char* button : {"StateEnd.OnHomeClicked", "StateEnd.Share"}) {
+    EXPECT_TRUE(game.State().HasButton(button)) << button;
+  }
+  Tap(kReplay);
+  ExpectNewGameFrom(5);
+  EXPECT_FALSE(game.State().Shows("Other game"));
+}
+
 }  // namespace
 }  // namespace tessory

@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "foundation/core/event_dispatcher.h"
 #include "session_fixture.h"
 
 namespace tessory {
@@ -100,6 +101,63 @@ TEST_F(GameScreenTest, ThePushRowButtonPushesOneRow) {
   Tap(kPushRow);
   game.Wait(1);
   EXPECT_EQ(CountBlocks(), 12);
+}
+
+TEST_F(GameScreenTest, ABoosterAskedForWithoutStockIsPaidInCoinsBeforeItFlies) {
+  Play();
+  game.Wait(6);
+  const float before = Glance().countdown;
+  for (const BoosterType type : {BoosterType::FreezeTime, BoosterType::RemoveAllConnector}) {
+    PostEvent(EventID::OnBoosterClicked, type);
+    PostEvent(EventID::OnStateChanged, State::UseBooster);
+    ASSERT_TRUE(game.WaitUntil([] { return Glance().session == "Playing"; }, 10));
+  }
+  EXPECT_EQ(Glance().coins, 20);
+  EXPECT_TRUE(game.State().Shows("20"));
+  EXPECT_GT(Glance().countdown, before);
+  EXPECT_THAT(Glance().connectors, testing::IsEmpty());
+}
+
+TEST_F(GameScreenTest, APauseThatTheBoardRefusedDoesNotCostTheNextPrompt) {
+  Play();
+  Tap(kPushRow);
+  game.Tap(kPause);
+  game.Wait(1);
+  ASSERT_EQ(Glance().screen, "Game");
+  game.Background(5);
+  Tap(kTapToContinue);
+  game.Wait(0.5);
+  EXPECT_TRUE(CountdownRuns());
+}
+
+TEST_F(GameScreenTest, TheModeButtonNeedsEndlessAndHoldsTheGameWhileItsChoiceIsOpen) {
+  constexpr char kMode[] = "StateGame.OnChooseModeClicked";
+  Play();
+  EXPECT_FALSE(game.State().HasButton(kMode));
+  prefs().SetInt("highestnumber_1", 25);
+  prefs().SetString("gameprogress_0", SmallGame().ToJson());
+  Relaunch();
+  OpenClassic();
+  TapToPlay();
+  MergeThrees();
+
+  for (const char* wayOut : {"StateChooseMode.OnCloseClicked", kPause}) {
+    Tap(kMode);
+    ASSERT_TRUE(WaitForScreen("ChooseMode"));
+    EXPECT_FALSE(CountdownRuns());
+    Tap(wayOut);
+    ASSERT_TRUE(WaitForScreen("Game"));
+    EXPECT_TRUE(CountdownRuns());
+  }
+
+  EXPECT_TRUE(game.State().Shows("x 2"));
+  Tap(kMode);
+  Tap("StateChooseMode.ChooseModeEndless");
+  TapToPlay();
+  EXPECT_TRUE(game.State().Shows("Best"));
+  EXPECT_EQ(Glance().score, 100);
+  EXPECT_TRUE(CountdownRuns());
+  EXPECT_EQ(GameProgressSnapshot::FromJson(prefs().GetString(kClassicSave))->score, 104);
 }
 
 }  // namespace

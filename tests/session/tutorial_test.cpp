@@ -110,5 +110,33 @@ TEST_F(TutorialTest, ASkippedReplayEndsInThePausedGame) {
   ExpectThePausedGameBack();
 }
 
+TEST_F(TutorialTest, ThePromptAfterASkipWaitsUntilThePausedGameIsBack) {
+  ReplayFromPause();
+  Tap(kSkip);
+  ASSERT_TRUE(game.WaitUntil([this] { return game.FindButton(kTapToPlay).has_value(); }));
+  game.Tap(kTapToPlay);
+  game.Background(1);
+  EXPECT_THAT(prefs().GetString(kClassicSave), testing::HasSubstr("104"));
+  EXPECT_EQ(CountBlocks(), 5);
+}
+
+TEST_F(TutorialTest, AReplayFromHomeTakesItsTimeAndEndsAtHome) {
+  SkipTutorials();
+  prefs().SetString(kClassicSave, SmallGame().ToJson());
+  Launch();
+  Tap("PopUpDailyBonus.OnCloseButtonClicked");
+  Tap("StateHome.OnTutorialClicked");
+  ASSERT_TRUE(WaitForButton(kSkip));
+  const int dealt = CountBlocks();
+  game.Drag({{8, 0}, {7, 0}, {8, 0}});
+  game.Wait(40);
+  EXPECT_EQ(CountBlocks(), dealt);
+  PlayTheSixMoves();
+  OpenClassic();
+  TapToPlay();
+  EXPECT_EQ(Glance().score, 100);
+  ExpectARunningGame();
+}
+
 }  // namespace
 }  // namespace tessory

@@ -29,6 +29,7 @@ StateChooseMode::~StateChooseMode() = default;
 void StateChooseMode::OnEnter(bool isAnim) {
   UpdateUISelectedMode(GameData::GetCurrentMode(), false);
   didChooseMode_ = false;
+  canPlaySound = true;
   openedFromPause_ = StateManager::I().CurrentStateName() == "Pause";
   canvas().SetEnabled(true);
   GameState::OnEnter(isAnim);
@@ -40,7 +41,8 @@ void StateChooseMode::OnExit(bool isAnim) {
 }
 
 void StateChooseMode::OnCloseClicked() {
-  StateManager::I().LoadNextState(openedFromPause_ ? "Pause" : "Game");
+  if (!openedFromPause_) return StateGame::I().ResumeFrom(*this);
+  StateManager::I().LoadNextState("Pause");
 }
 
 void StateChooseMode::Choose(Mode mode) {
@@ -77,7 +79,9 @@ void StateChooseMode::UpdateUISelectedMode(Mode mode, bool animate) {
       tick.SetActive(true);
       Scale(tick, 1, kTickSeconds).Ease(Ease::OutBack);
     } else {
-      Scale(tick, 0, kTickSeconds).Ease(Ease::InBack).OnComplete([&tick] { tick.SetActive(false); });
+      Scale(tick, 0, kTickSeconds).Ease(Ease::InBack).OnComplete([&tick] {
+        tick.SetActive(false);
+      });
     }
   }
 }

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "board/board.h"
 #include "board/connector_manager.h"
 #include "engine/gfx/canvas.h"
 #include "engine/gfx/image.h"
@@ -15,17 +14,13 @@
 #include "services/analytics/game_event_log.h"
 #include "session/boosters/state_tip.h"
 #include "session/game_manager.h"
+#include "session/game_screen/state_game.h"
 
 namespace tessory {
 namespace {
 
 // Makes room for the coin mark.
 constexpr float kLabelShift = -26.27f;
-
-bool IsBoardBusy() {
-  return Board::I().isPushingRow || Board::I().isPlayingAnim ||
-         GameData::Flags().isPlayingAnimFirstPlayEndless;
-}
 
 }  // namespace
 
@@ -109,7 +104,7 @@ void BoosterItem::OnBoosterClicked() {
   const State state = GameManager::I().state();
   if (state != State::Playing && state != State::Tip) return;
   if (state == State::Tip) StateTip::I().CloseSoon();
-  if (IsBoardBusy() || HasNothingToCut()) return;
+  if (StateGame::IsBoardOccupied() || HasNothingToCut()) return;
 
   if (state != State::Tip && Stock() <= 0) {
     AudioManager::PlayEffect("button");

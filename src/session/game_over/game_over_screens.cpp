@@ -2,7 +2,6 @@
 
 #include "board/board.h"
 #include "foundation/record/game_data.h"
-#include "rewards/goals/in_game_notification.h"
 #include "session/game_manager.h"
 #include "session/game_over/continue_view.h"
 #include "session/game_over/end_view.h"
@@ -12,10 +11,6 @@
 #include "session/game_over/state_start_from.h"
 
 namespace tessory {
-
-void DropPendingGoalBanner() {
-  if (InGameNotification* banners = InGameNotification::Find()) banners->CancelShowNoti();
-}
 
 void RestartFrom(int startPoint) {
   GameData::SetStartPoint(startPoint);

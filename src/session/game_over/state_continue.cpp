@@ -8,6 +8,7 @@
 #include "foundation/constant.h"
 #include "foundation/core/event_dispatcher.h"
 #include "foundation/record/game_data.h"
+#include "rewards/goals/in_game_notification.h"
 #include "rewards/presentation/effect_use_coin.h"
 #include "screens/ad_offers.h"
 #include "screens/shop/shop_visit.h"
@@ -20,7 +21,6 @@
 #include "services/remote/firebase_remote_config_mgr.h"
 #include "session/game_manager.h"
 #include "session/game_over/continue_view.h"
-#include "session/game_over/game_over_screens.h"
 
 namespace tessory {
 
@@ -59,7 +59,7 @@ void StateContinue::OnEnter(bool isAnim) {
   InitFirebaseConfig();
   view_->panelCoin->UpdateText();
   SetActiveOverrideSorting(true);
-  DropPendingGoalBanner();
+  InGameNotification::I().CancelShowNoti();
   canPlaySound = true;
   PostEvent(EventID::OnStateChanged, State::Continue);
   UpdateUI();
@@ -82,8 +82,9 @@ void StateContinue::UpdateUI() {
   const ContinueEntry entry = CurrentEntry();
   const bool video = entry.AllowsVideo();
 
-  view.btnGetCoin->button().label->SetText(
-      "<size=100%>+" + std::to_string(Constant::Live().REWARD_COIN) + " <size=100%><sprite index=1>");
+  view.btnGetCoin->button().label->SetText("<size=100%>+" +
+                                           std::to_string(Constant::Live().REWARD_COIN) +
+                                           " <size=100%><sprite index=1>");
   view.btnGetCoin->SetActive(!video);
   view.btnGetCoin->SetUpPolling(!video);
 
@@ -170,9 +171,9 @@ void StateContinue::PayWithCoins(const ButtonContinue& button) {
   GameData::AddCoin(-price);
   view_->panelCoin->UpdateText();
   GameManager::I().UpdateCoinValue(GameData::GetCoin(), true);
-  EffectUseCoin::I().PlayAnimationUseCoin(view_->panelCoin->RtCoin().Position(),
-                                          button.txtCoinToUse->CharacterPosition(0),
-                                          button.txtCoinToUse->node(), [this] { CallBackContinue(); });
+  EffectUseCoin::I().PlayAnimationUseCoin(
+      view_->panelCoin->RtCoin().Position(), button.txtCoinToUse->CharacterPosition(0),
+      button.txtCoinToUse->node(), [this] { CallBackContinue(); });
 }
 
 Routine StateContinue::PayWithVideo() {

@@ -10,6 +10,7 @@
 #include "foundation/core/event_dispatcher.h"
 #include "foundation/core/g_pool_manager.h"
 #include "foundation/record/game_data.h"
+#include "rewards/goals/in_game_notification.h"
 #include "screens/rating_cotroller.h"
 #include "screens/share/game_over_share_social.h"
 #include "screens/state_manager.h"
@@ -62,7 +63,7 @@ void StateEnd::UpdateUIBlockMax(int value) { view_->uiBlockMax->SetValue(value, 
 
 void StateEnd::OnEnter(bool isAnim) {
   JustPressShareScreenShot = false;
-  DropPendingGoalBanner();
+  InGameNotification::I().CancelShowNoti();
   canPlaySound = true;
   PostEvent(EventID::OnStateChanged, State::End);
   view_->anim->Play("default");
@@ -88,9 +89,7 @@ void StateEnd::RecordResult() {
   StatisticDataManager::I().AddNewData(IsEndless(), session.score);
   StatisticDataManager::I().SaveData();
   GameEventLog::LogScore(session.score);
-  GooglePlayerServiceMgr::PostScore(session.score);
-  GooglePlayerServiceMgr::PostNumOfBlockMax(session.numBlockMax);
-  GooglePlayerServiceMgr::PostHighestNumberEndless(highestNumber);
+  session.PostScore();
 }
 
 void StateEnd::ShowResult() {

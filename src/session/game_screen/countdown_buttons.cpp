@@ -8,8 +8,8 @@ namespace {
 
 template <class Call>
 void ForBoth(const Call& call) {
-  if (auto* freeCoin = ButtonCountdown::Find()) call(*freeCoin);
-  if (auto* spin = ButtonCountDownSpinWheel::Find()) call(*spin);
+  call(ButtonCountdown::I());
+  call(ButtonCountDownSpinWheel::I());
 }
 
 }  // namespace

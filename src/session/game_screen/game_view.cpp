@@ -96,7 +96,7 @@ BoosterOverlayView BuildOverlay(Node& panel) {
 
 // It takes the banner's place, over the game-over screen.
 void BuildPromotion(Node& panel, GameView& view) {
-  Node& node = kit::AddBox(panel, "Promotion", {.anchor = anchor::kBottom}).SetLocalScale(0);
+  Node& node = kit::AddBox(panel, "Promotion", {{0, 14}, {}, anchor::kBottom}).SetLocalScale(0);
   node.Add<Canvas>(sorting::kBannerFrame + 1);
   view.canvasGroupNewGameGif = node.Add<CanvasGroup>();
   view.btnNewGameGif =

@@ -32,7 +32,7 @@ struct TopBarView {
   Handle<UIBlock> uiBlockMax;
   Handle<Image> imgCrown;
 
-  kit::PushButton btnPause;
+  kit::PushButton btnMode, btnPause;
   Handle<CanvasGroup> pauseGroup;
   Handle<Canvas> canvasCoin;
   kit::Counter coins;

@@ -6,6 +6,7 @@
 #include "foundation/core/event_dispatcher.h"
 #include "foundation/record/game_data.h"
 #include "rewards/goals/in_game_notification.h"
+#include "screens/home/state_home.h"
 #include "services/analytics/game_event_log.h"
 #include "session/boosters/booster_item.h"
 #include "session/game_manager.h"
@@ -44,6 +45,7 @@ void StateGame::UpdateMe() {
 void StateGame::BindButtons() {
   const GameView& view = *view_;
   view.top.btnPause->OnClick("StateGame.OnButtonPauseClicked", [this] { OnButtonPauseClicked(); });
+  view.top.btnMode->OnClick("StateGame.OnChooseModeClicked", [this] { OnChooseModeClicked(); });
   view.top.coins.plus->OnClick("StateGame.OnShopClicked", [this] { OnShopClicked(); });
   view.bottom.btnPushNewRow->OnClick("StateGame.OnButtonPushNewRowClicked",
                                      [this] { OnButtonPushNewRowClicked(); });
@@ -101,6 +103,7 @@ void StateGame::OnEnter(bool isAnim) {
     if (IsUnlockedInRecord(booster->Type())) UnlockBooster(booster->Type());
   }
   UpdateUIButtonBottom();
+  view_->top.btnMode->SetActive(StateHome::IsEndlessOpen());
 
   const GameManager& session = GameManager::I();
   canPlaySound = session.state() != State::Compliment && GameData::FirstTimeCompleteTutorial() &&

@@ -137,6 +137,10 @@ class StateGame final : public Screen<StateGame> {
   void ShowShop();
   void OnButtonPackageClicked();
   void OnChooseModeClicked();
+  // Closes the pause screen or the mode choice, and lets the countdown run on.
+  void ResumeFrom(GameState& screen);
+  // Blocks are on the move, or a message is being read.
+  static bool IsBoardOccupied();
 
   // Where flights end: the goal-block holder and the coin icon.
   const Handle<Node> zBlockUI;
@@ -207,7 +211,7 @@ class StateGame final : public Screen<StateGame> {
   static bool IsKeyOnItsWay();
   bool CanUseBottomBar() const;
   void OpenPause();
-  void ResumeFromPause();
+  void SuspendPlayFor(std::string_view screen);
   void CloseShop();
   void LeaveOtherScreen();
 

@@ -1,12 +1,12 @@
 // The booster buttons' states, and the start of a booster: payment, flight and hand-over.
 #include "art/icons.h"
 #include "board/board.h"
+#include "board/board_sorting.h"
 #include "board/connector_manager.h"
 #include "foundation/audio/audio_manager.h"
 #include "foundation/constant.h"
 #include "foundation/record/game_data.h"
 #include "foundation/record/game_progress_snapshot.h"
-#include "foundation/sorting_layers.h"
 #include "rewards/goals/daily_goals.h"
 #include "rewards/presentation/effect_use_coin.h"
 #include "session/boosters/booster_item.h"
@@ -19,8 +19,6 @@
 namespace tessory {
 namespace {
 
-constexpr Sorting kLiftedConnectors{layer::Booster, 1004};
-constexpr Sorting kLiftedBlocks{layer::Booster, 1005};
 constexpr float kSawDelay = 0.5f;
 
 ScreenPoint OnScreen(NodeRef node) { return MainCamera().ToScreen(node->Position()); }
@@ -43,7 +41,7 @@ void StateGame::OnBoosterClicked(BoosterType type) {
   const bool isClock = type == BoosterType::FreezeTime;
   GameManager::I().usingBooster = type;
   if (isClock) PrepareRefill();
-  if (DailyGoals* goals = DailyGoals::Find()) goals->AddProgress(GoalType::USE_BOOSTER, 1);
+  DailyGoals::I().AddProgress(GoalType::USE_BOOSTER, 1);
 
   const ScreenPoint target = isClock ? OnScreen(view_->dial.imageClock)
                                      : OnScreen(view_->boosterOverlay.overlay->RtIcon());
@@ -80,11 +78,11 @@ void StateGame::StartBoosterEffect(BoosterType type) {
   view_->boosterOverlay.overlay->SetUIBooster(type);
   if (isSaw) {
     ConnectorManager::I().ClearAllConnectors(kSawDelay);
-    Board::I().SetAllBlockLayerForBigBlock(kLiftedBlocks, false);
+    Board::I().SetAllBlockLayerForBigBlock(sorting::kLiftedBlock, false);
   } else {
-    Board::I().SetAllBlockLayer(kLiftedBlocks, false);
+    Board::I().SetAllBlockLayer(sorting::kLiftedBlock, false);
   }
-  ConnectorManager::I().SetSortingOrder(kLiftedConnectors, false);
+  ConnectorManager::I().SetSortingOrder(sorting::kLiftedConnector, false);
   GameManager::I().isUsingBooster = true;
 }
 

@@ -5,6 +5,7 @@
 #include "foundation/constant.h"
 #include "foundation/core/event_dispatcher.h"
 #include "foundation/record/game_data.h"
+#include "screens/menus/state_choose_mode.h"
 #include "screens/menus/state_pause.h"
 #include "screens/shop/shop_visit.h"
 #include "screens/shop/state_shop.h"
@@ -19,23 +20,19 @@ namespace {
 
 bool IsCurrent(std::string_view screen) { return StateManager::I().CurrentStateName() == screen; }
 
-// Blocks are on the move, or a message is being read.
-bool IsBoardOccupied() {
+}  // namespace
+
+bool StateGame::IsBoardOccupied() {
   return Board::I().isPushingRow || Board::I().isPlayingAnim ||
          GameData::Flags().isPlayingAnimFirstPlayEndless;
 }
-
-}  // namespace
 
 bool StateGame::IsBusy() const {
   return GameData::Flags().isPlayingAnimBestScore || IsTapToPlayShowing2() ||
          GameManager::I().IsUsingClock() || IsBoardOccupied();
 }
 
-bool StateGame::IsKeyOnItsWay() {
-  const Packages* packages = Packages::Find();
-  return packages && packages->willOpenPackageBlock;
-}
+bool StateGame::IsKeyOnItsWay() { return Packages::I().willOpenPackageBlock; }
 
 bool StateGame::CanUseBottomBar() const {
   return !IsBusy() && !Board::I().IsCheckingToShowTutorialBoosterRefillTime() && IsCurrent("Game");
@@ -48,7 +45,8 @@ void StateGame::UpdateUIButtonPause(bool isPause) {
 void StateGame::OnButtonPauseClicked() {
   const GameData::RunFlags& flags = GameData::Flags();
   if (flags.isPlayingTutorial || IsKeyOnItsWay()) return;
-  if (IsCurrent("Pause")) return ResumeFromPause();
+  if (IsCurrent("Pause")) return ResumeFrom(StatePause::I());
+  if (IsCurrent("ChooseMode")) return StateChooseMode::I().OnCloseClicked();
   if (flags.isPlayingAnimBestScore || IsTapToPlayShowing2() || flags.isFlashingProgressbar) return;
 
   if (GameManager::I().state() == State::Shop) return CloseShop();
@@ -60,24 +58,26 @@ void StateGame::OnButtonPauseClicked() {
 
 void StateGame::OpenPause() {
   GameData::Flags().isOpeningPause = true;
-  if (IsBoardOccupied()) return;
+  if (!IsBoardOccupied()) SuspendPlayFor("Pause");
+}
+
+void StateGame::SuspendPlayFor(std::string_view screen) {
   PostEvent(EventID::OnSaveGame);
   GameManager::I().RecordDailyBest();
   Board::I().PauseProgressbar();
-  StateManager::I().LoadNextState("Pause");
+  StateManager::I().LoadNextState(screen);
   AnimBoostersOut(0);
   UpdateUIButtonPause(true);
 }
 
-void StateGame::ResumeFromPause() {
-  StatePause& pause = StatePause::I();
-  pause.OnSetActiveSound(false);
-  pause.callbackAfterOut = [&pause] {
+void StateGame::ResumeFrom(GameState& screen) {
+  screen.OnSetActiveSound(false);
+  StateManager::I().LoadNextState("Game");
+  screen.callbackAfterOut = [&screen] {
     PostEvent(EventID::OnStateChanged, State::Playing);
     Board::I().ResumeProgressbar();
-    pause.canvas().SetEnabled(false);
+    screen.canvas().SetEnabled(false);
   };
-  StateManager::I().LoadNextState("Game");
   AnimBoostersIn(0);
   UpdateUIButtonPause(false);
 }
@@ -132,6 +132,10 @@ void StateGame::OnButtonPackageClicked() {
   StateManager::I().LoadNextState("Package");
 }
 
-void StateGame::OnChooseModeClicked() { StateManager::I().LoadNextState("ChooseMode"); }
+void StateGame::OnChooseModeClicked() {
+  if (IsKeyOnItsWay() || !CanUseBottomBar() || GameManager::I().state() != State::Playing) return;
+  SuspendPlayFor("ChooseMode");
+  PostEvent(EventID::OnStateChanged, State::Pause);
+}
 
 }  // namespace tessory

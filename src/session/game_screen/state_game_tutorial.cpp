@@ -24,9 +24,8 @@ constexpr int kLastMoveStep = 5;
 
 std::string GoalQuestion() {
   if (GameManager::I().currentMode == Mode::Endless) return "How far can you merge?";
-  const StateHome* home = StateHome::Find();
-  if (home && home->IsAlphabet && home->IsAlphabet()) return "Can you merge to Z?";
-  return "Can you merge to 25?";
+  const auto& isAlphabet = StateHome::I().IsAlphabet;
+  return isAlphabet && isAlphabet() ? "Can you merge to Z?" : "Can you merge to 25?";
 }
 
 // True the first time that the tutorial is played to its end.
@@ -170,14 +169,20 @@ void StateGame::ShowTapToContinueInTutorial() {
 }
 
 void StateGame::HandOverFromTutorial() {
-  if (!std::exchange(didSkipTutorial_, false) && RecordCompletion()) {
-    if (!GameData::AnyHighScore()) {
-      GameData::Flags().willPushNewRowAfterFirstTutorial = true;
-      PostEvent(EventID::OnStateChanged, State::Playing);
-      return;
-    }
+  if (!std::exchange(didSkipTutorial_, false) && RecordCompletion() && !GameData::AnyHighScore()) {
+    GameData::Flags().willPushNewRowAfterFirstTutorial = true;
+    return PostEvent(EventID::OnStateChanged, State::Playing);
   }
-  Board::I().DoAnimDestroyAllBlocks([] { GameManager::I().JustInitGame(); });
+  // Play must not begin on the emptied board, which would be saved over the player's game.
+  const auto allowTap = [this](bool isAllowed) {
+    view_->tapToPlay.group->blocksRaycasts = isAllowed;
+    view_->tutorial.goalOverlay.group->blocksRaycasts = isAllowed;
+  };
+  allowTap(false);
+  Board::I().DoAnimDestroyAllBlocks([allowTap] {
+    GameManager::I().JustInitGame();
+    allowTap(true);
+  });
 }
 
 void StateGame::GoToHome() {

@@ -2,6 +2,7 @@
 #include "art/fx.h"
 #include "art/game.h"
 #include "art/icons.h"
+#include "art/menus.h"
 #include "board/dynamic_grid.h"
 #include "engine/kit/sparkles.h"
 #include "engine/tween/animator.h"
@@ -93,6 +94,11 @@ TopBarView BuildTopBar(Node& panel) {
   BuildRecords(*view.rects[TopBarView::kRecords], view);
   view.txtScore = kit::AddText(*view.rects[TopBarView::kScore], "0",
                                kit::Heading(96 + spare * 0.1f), {.size = {300, 150}});
+  // It comes and goes with the score, but stands beside the pause button.
+  Node& mode = kit::AddBox(*view.rects[TopBarView::kScore], "Mode");
+  mode.SetAnchoredPosition(view.rects[TopBarView::kPause]->AnchoredPosition() - Vec2(112, 0) -
+                           view.rects[TopBarView::kScore]->AnchoredPosition());
+  view.btnMode = kit::AddIconButton(AddMenuSpace(mode), art::menus::endless, {.size = {52, 54}});
   view.pauseGroup = view.rects[TopBarView::kPause]->Add<CanvasGroup>();
   view.btnPause = kit::AddIconButton(AddMenuSpace(*view.rects[TopBarView::kPause]),
                                      art::icons::pause, {.size = {52, 54}});
