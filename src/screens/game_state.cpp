@@ -62,6 +62,9 @@ void GameState::SlideIn(Action done, float delay) {
 
 void GameState::SlideOut(Action done) {
   Slide(Constant::HIDE_YPOSITION, 0, Ease::InBack, 0, [this, done = std::move(done)] {
+    // Here and not only in that action: a screen that is sent away unasked has set none, and its
+    // unseen backdrop would go on taking every touch.
+    canvas().SetEnabled(false);
     CallCallbackAfterOut();
     if (done) done();
   });

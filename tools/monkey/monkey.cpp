@@ -20,6 +20,15 @@ DriverOptions OptionsFor(uint64_t seed) {
   return {.screen = kScreens[seed % std::size(kScreens)], .seed = seed};
 }
 
+std::string WhatTakesTouches() {
+  DisplayList list;
+  list.Build(SceneRoot(), MainCamera().View());
+  const Graphic* hit = list.Raycast(MainCamera().Position());
+  std::string path;
+  for (const Node* node = hit ? &hit->node() : nullptr; node; node = node->Parent()) path.insert(0, "/" + node->Name());
+  return hit ? path : "nothing";
+}
+
 }  // namespace
 
 Monkey::Monkey(uint64_t seed) : random_(seed), driver_(OptionsFor(seed)), bot_(driver_, seed) {
@@ -170,7 +179,7 @@ void Monkey::Watch() {
   const Observation seen = driver_.State();
   const bool isBoardInReach = seen.screen == "Game" && !seen.shield && seen.still;
   if (!seen.buttons.empty() || isBoardInReach) lastChanceToTouch_ = Seconds();
-  if (Seconds() - lastChanceToTouch_ > kLongestTrap) Fail("no touch can do anything");
+  if (Seconds() - lastChanceToTouch_ > kLongestTrap) Fail("no touch can do anything; in the middle lies " + WhatTakesTouches());
   for (const Mode mode : {Mode::Classic, Mode::Endless}) {
     if (SaveLoad::HasGameData(mode) && !SaveLoad::LoadSnapshot(mode))
       Fail("the saved game does not load: " + SaveLoad::Load(mode));

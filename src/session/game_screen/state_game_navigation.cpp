@@ -115,7 +115,7 @@ void StateGame::LeaveOtherScreen() {
 }
 
 void StateGame::OnShopClicked() {
-  if (!IsBusy()) ShowShop();
+  if (!IsBusy() && !GameData::Flags().isPlayingTutorial) ShowShop();
 }
 
 void StateGame::ShowShop() {
