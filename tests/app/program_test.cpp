@@ -120,7 +120,7 @@ TEST_F(ProgramTest, PlaysOnADiskThatIsFullFromTheStart) {
 }
 
 TEST_F(ProgramTest, ProgressIsStillReadWhenNothingCanBeWritten) {
-  Drive("pref mark 7;launch;wait 10");
+  Drive("pref mark 7");
   for (const bool isFull : {true, false}) {
     SCOPED_TRACE(isFull ? "a full disk" : "a read-only folder");
     const auto said =
