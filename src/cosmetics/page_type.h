@@ -2,7 +2,7 @@
 
 namespace tessory {
 
-// What a tab of the statistics or of the packages shows.
-enum class PageType { DAY, MONTH, YEAR, THEMES, BLOCKS, COLLECTION, EFFECTS };
+// What a tab of the packages screen shows.
+enum class PageType { THEMES = 3, BLOCKS, COLLECTION, EFFECTS };
 
 }  // namespace tessory

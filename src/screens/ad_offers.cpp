@@ -5,14 +5,11 @@
 #include "services/ads/ads_manager.h"
 
 namespace tessory {
-namespace {
 
 void RestartCoolDowns() {
   StateManager::I().ResetIntersTime();
   StateManager::I().ResetAdBreakTime();
 }
-
-}  // namespace
 
 void OfferVideo(std::string placement, Action onWatched, Action onMissed) {
   const auto finish = [onWatched = std::move(onWatched),

@@ -8,6 +8,9 @@
 // How every screen shows an ad, with the book-keeping that always follows one.
 namespace tessory {
 
+// Of the interstitials and of the ad breaks.
+void RestartCoolDowns();
+
 // A video that paid restarts both cool-downs and counts towards the daily goal; then `onWatched`
 // runs. If there is none, or it fails or is closed early, `onMissed` runs. Exactly one of them
 // does.

@@ -38,6 +38,10 @@ void StateManager::LoadNextState(std::string_view name, bool replace) {
   if (GameState* next = AcceptSwitch(name)) StartRoutine(SwitchTo(next, replace));
 }
 
+void StateManager::LoadNextState2(std::string_view name) {
+  if (!isBusy_ && CurrentStateName() != name) LoadNextState(name);
+}
+
 void StateManager::LoadNextStateInstant(std::string_view name, bool replace) {
   GameState* next = AcceptSwitch(name);
   if (!next) return;
@@ -162,11 +166,10 @@ void StateManager::SetActivePanelLoading(bool isActive) {
 
 // Like a touch, the key does nothing behind the shield: it would cut into what is under way.
 void StateManager::RouteBackKey() {
-  FreeCoin* freeCoin = FreeCoin::Find();
-  const bool offersCoins = freeCoin && freeCoin->IsShowing();
+  const bool offersCoins = FreeCoin::I().IsShowing();
   if (AnyShowingPopup() || offersCoins) popupBackKeyFrame_ = Time::Frame();
   if (IsShieldEnabled()) return;
-  if (offersCoins) return freeCoin->OnCloseClicked();
+  if (offersCoins) return FreeCoin::I().OnCloseClicked();
   if (AnyShowingPopup()) return showingPopups_.back()->OnKeyBack();
   const bool answers = CurrentStateName() == "Game" || GameData::Flags().canUseBackButton;
   if (answers && currentGameState_) currentGameState_->OnKeyBack();

@@ -21,6 +21,8 @@ class StateManager final : public UpdatedSceneSingleton<StateManager> {
   // ---- Switching. An unknown name is logged and ignored.
 
   void LoadNextState(std::string_view name, bool replace = true);
+  // The same, but a dropped request is not logged.
+  void LoadNextState2(std::string_view name);
   // The next screen enters without its animation, and there is no busy time.
   void LoadNextStateInstant(std::string_view name, bool replace = true);
   // Enters the current screen; the name is only logged.

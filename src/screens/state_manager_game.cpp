@@ -29,7 +29,7 @@ void StateManager::Start() {
     return LoadNextState("Game");
   }
   // The board stays drawn under every screen from now on.
-  if (GameState* game = FindStateByName("Game")) game->canvas().SetEnabled(true);
+  StateGame::I().canvas().SetEnabled(true);
   LoadDefaultState(defaultStateName);
   CheckDailyBonus(false);
 }
@@ -45,7 +45,7 @@ StateGame& StateManager::GetStateGame() const { return StateGame::I(); }
 
 void StateManager::UpdateTheme() {
   for (const auto& state : states_) state->UpdateTheme();
-  if (Board* board = Board::Find()) board->UpdateTheme();
+  Board::I().UpdateTheme();
 }
 
 bool StateManager::CanShowInter() const {

@@ -34,8 +34,7 @@ void BackgroundManager::SetBackground(Sprite sprite, Color bgColor, int idx) {
 
 void BackgroundManager::PlayAnimationBackground(bool isDark) {
   KillTweens(background_);
-  const PageViewThemeMgr* themes = PageViewThemeMgr::Find();
-  if (themes && themes->UsingItem() == 0) return background_->SetColor(kColorLight);
+  if (PageViewThemeMgr::I().UsingItem() == 0) return background_->SetColor(kColorLight);
   Tint(background_, isDark ? kColorDark : kColorLight, isDark ? kDarkenTime : kLightenTime);
 }
 

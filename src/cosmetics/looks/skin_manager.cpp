@@ -45,9 +45,8 @@ void SkinManager::InitSkin() { SetSkin(GameData::GetCurrentSkin()); }
 
 void SkinManager::UpdateBlockColorDatas() {
   overlaid_ = skins_[kClassicSkin];
-  PageViewBlockMgr* tab = PageViewBlockMgr::Find();
   const PackageData* package =
-      tab ? tab->packagesData.GetPackageData(PageViewBlockMgr::GetCurrentSkin()) : nullptr;
+      PageViewBlockMgr::I().packagesData.GetPackageData(PageViewBlockMgr::GetCurrentSkin());
   if (!package) return;
 
   const int count = std::min(std::ssize(package->sprite), std::ssize(overlaid_.sprites));

@@ -138,7 +138,7 @@ void Packages::OnHidden() {
   CallCallbackAfterOut();
   usingItemInPackageThemes_ = PageViewThemeMgr::I().GoToPageHasSelectedItem();
   // On the way to the shop, the request waits for the real close.
-  if (!willDisableCanvas && DailyGoals::Find()) DailyGoals::ShowPanelIfRequested();
+  if (!willDisableCanvas) DailyGoals::ShowPanelIfRequested();
   canvas().SetEnabled(false);
 }
 

@@ -20,7 +20,7 @@ bool PageViewCollectionMgr::IsUnlockedAll() const {
 
 void PageViewCollectionMgr::InitUI() {
   InitListView();
-  if (StateHome* home = StateHome::Find()) home->IsAlphabet = IsUsingAlphabetCollection;
+  StateHome::I().IsAlphabet = IsUsingAlphabetCollection;
   UpdateCollection();
 }
 

@@ -20,7 +20,7 @@ BasePageItem& PageViewEffectsMgr::AddCell(Node& page, int place) {
 }
 
 void PageViewEffectsMgr::UpdateBoardParticles() const {
-  if (Board* board = Board::Find()) board->usingParticleWhenDrag = UsingItem() != 0;
+  Board::I().usingParticleWhenDrag = UsingItem() != 0;
 }
 
 }  // namespace tessory

@@ -23,12 +23,9 @@ BasePageItem& PageViewThemeMgr::AddCell(Node& page, int place) {
 void PageViewThemeMgr::UpdateUIBackground() {
   const PackageData& package = CurrentPackage();
   const int idx = UsingItem();
-  if (BackgroundManager* background = BackgroundManager::Find()) {
-    background->SetBackground(package.sprite[idx], kBlack, idx);
-  }
-  if (DynamicGrid* grid = DynamicGrid::Find()) {
-    grid->SetSpriteRenderersSprite(package.spriteBlocksBackground[idx], package.alphas[idx]);
-  }
+  BackgroundManager::I().SetBackground(package.sprite[idx], kBlack, idx);
+  DynamicGrid::I().SetSpriteRenderersSprite(package.spriteBlocksBackground[idx],
+                                            package.alphas[idx]);
 }
 
 void PageViewThemeMgr::CheckToUpdateTheme(int oldSelectedTheme) {

@@ -28,9 +28,8 @@ bool CheckCoins(int price) {
 }
 
 void PayForItem(PageType tab, int price) {
-  DailyGoals* goals = DailyGoals::Find();
-  if (const std::optional<GoalType> goal = GoalOf(tab); goal && goals) {
-    goals->AddProgress(*goal, 1);
+  if (const std::optional<GoalType> goal = GoalOf(tab)) {
+    DailyGoals::I().AddProgress(*goal, 1);
     InGameNotification::ShowIfPendingAndLeadToGoals();
   }
   GameData::AddCoin(-price);

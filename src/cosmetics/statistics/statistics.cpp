@@ -8,7 +8,7 @@
 #include "rewards/bonus/pop_up_daily_bonus.h"
 #include "rewards/free_coin/free_coin.h"
 #include "rewards/goals/daily_goals.h"
-#include "screens/canvas_fake_background.h"
+#include "rewards/wheel/state_spinwheel.h"
 #include "screens/home/state_home.h"
 #include "screens/state_manager.h"
 #include "services/leaderboards/google_player_service_mgr.h"
@@ -21,24 +21,10 @@ constexpr float ANIMATION_DURATION = 0.4f;
 constexpr float kOverlayAlpha = 0.8f;
 constexpr float kHiddenY = 1300;
 
-template <class Panel>
-bool IsUp(Panel* panel) {
-  return panel && panel->canvas().IsEnabled();
-}
-
 bool IsSomethingElseUp() {
-  const GameManager* session = GameManager::Find();
-  return IsUp(StateManager::I().FindStateByName("SpinWheel")) || IsUp(FreeCoin::Find()) ||
+  return StateSpinwheel::I().canvas().IsEnabled() || FreeCoin::I().IsShowing() ||
          DailyGoals::I().IsShown() || PopUpDailyBonus::I().IsShown() ||
-         (session && session->state() == State::Shop);
-}
-
-void CoverHome(bool isCovered) {
-  CanvasFakeBackground::I().SetActiveCanvas(isCovered);
-  StateHome* home = StateHome::Find();
-  if (!home) return;
-  home->canvas().SetEnabled(!isCovered);
-  isCovered ? home->CheckPauseAnimation() : home->CheckResumeAllAnimation();
+         GameManager::I().state() == State::Shop;
 }
 
 }  // namespace
@@ -71,7 +57,7 @@ bool Statistics::IsShowing() const { return view_->canvas->IsEnabled(); }
 void Statistics::ShowPanel() {
   if (IsSomethingElseUp()) return;
 
-  CoverHome(true);
+  StateHome::I().SetCovered(true);
   view_->canvas->SetEnabled(true);
   SetUIActiveToggle();
   Init();
@@ -81,7 +67,7 @@ void Statistics::ShowPanel() {
 }
 
 void Statistics::HidePanel() {
-  CoverHome(false);
+  StateHome::I().SetCovered(false);
   Slide(kHiddenY, 0, Ease::InBack).OnComplete([this] { view_->canvas->SetEnabled(false); });
 }
 

@@ -12,7 +12,7 @@ class Tween;
 struct StatisticsView;
 
 // The panel that charts a mode's best scores by day, month and year. It slides in over Home,
-// outside the screen state machine, and always exists: Statistics::I().ShowPanel().
+// outside the screen state machine.
 class Statistics final : public SceneSingleton<Statistics> {
  public:
   Statistics();

@@ -14,6 +14,7 @@
 #include "foundation/util/utilities.h"
 #include "screens/compliment/compliment_view.h"
 #include "screens/state_manager.h"
+#include "screens/widgets/sunburst.h"
 #include "screens/widgets/ui_block.h"
 #include "sdk/game_service.h"
 #include "sdk/services.h"
@@ -109,9 +110,7 @@ void Compliment::Open(bool isAnim) {
   view_->block->SetValue(Board::I().HighestNumber(), kBlockFontSize);
   view_->canvasChild->SetEnabled(true);
   InitUI();
-  KillTweens(view_->light->node());
-  RotateBy(view_->light->node().SetLocalAngle(0), -360, kLightTurnSeconds)
-      .Loops(kForever, Loop::Incremental);
+  KeepTurning(view_->light, -360, kLightTurnSeconds);
   GameState::OnEnter(isAnim);
   callbackAfterIn = [this] {
     if (!ShowsRecords()) Celebrate();

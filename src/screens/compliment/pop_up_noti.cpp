@@ -65,10 +65,7 @@ void PopUpNoti::PlayAnimIn() {
 
 void PopUpNoti::PlayAnimOut() {
   Fade(view_->overlay, 0, Constant::ANIMATION_DURATION).Ease(Ease::InBack);
-  // A switch that the close has begun keeps the shield for itself.
-  SlideOut([] {
-    if (!StateManager::I().IsBusy()) StateManager::I().DisableShield();
-  });
+  SlideOut([] { StateManager::I().DisableShield(); });
 }
 
 void PopUpNoti::OnCloseClicked() {

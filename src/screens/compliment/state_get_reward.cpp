@@ -161,8 +161,7 @@ void StateGetReward::OnClaimBonusClicked() {
   OfferVideo(
       "Compliment", [this] { PayBonus(); },
       [this] {
-        StateManager::I().ResetIntersTime();
-        StateManager::I().ResetAdBreakTime();
+        RestartCoolDowns();
         swing_.Play();
       });
 }

@@ -2,6 +2,7 @@
 
 #include "foundation/core/event_dispatcher.h"
 #include "foundation/record/game_data.h"
+#include "screens/ad_offers.h"
 #include "screens/compliment/notice_views.h"
 #include "screens/rating_cotroller.h"
 #include "screens/return_to_game.h"
@@ -39,10 +40,7 @@ void StateRateUs::Back() {
 void StateRateUs::OnReturnGame(bool showIntersSuccess) {
   GameManager::I().ResetTimeScale();
   ReturnToGame();
-  if (showIntersSuccess) {
-    StateManager::I().ResetIntersTime();
-    StateManager::I().ResetAdBreakTime();
-  }
+  if (showIntersSuccess) RestartCoolDowns();
   RunOnce(callbackAfterRateUs);
   canvas().SetEnabled(false);
   PostEvent(EventID::OnStateGameAnimIn, 0);

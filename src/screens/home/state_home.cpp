@@ -14,6 +14,7 @@
 #include "platform/machine.h"
 #include "platform/system.h"
 #include "rewards/wheel/state_spinwheel.h"
+#include "screens/add_screen.h"
 #include "screens/home/home_view.h"
 #include "screens/rating_cotroller.h"
 #include "screens/state_manager.h"
@@ -24,7 +25,6 @@
 #include "services/leaderboards/google_player_service_mgr.h"
 #include "services/remote/firebase_remote_config_mgr.h"
 #include "session/game_manager.h"
-#include "session/game_mode.h"
 #include "session/game_screen/state_game.h"
 
 namespace tessory {
@@ -178,9 +178,6 @@ void StateHome::OnShareClicked() {
       {}, std::string(Constant::HASHTAG) + "\n" + RatingCotroller::StorePageUrl());
 }
 
-void AddHome(Node& scene) {
-  Node& node = scene.AddChild("Home");
-  node.Add<StateHome>(BuildHomeView(node));
-}
+void AddHome(Node& scene) { AddScreen<StateHome>(scene, "Home", BuildHomeView); }
 
 }  // namespace tessory

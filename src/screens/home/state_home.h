@@ -47,6 +47,8 @@ class StateHome final : public Screen<StateHome> {
   void OnButtonShopClicked();
   void OnButtonPackagesClicked();
   void OnButtonFreeCoinClicked();
+  // Home gives way to the shared backdrop for as long as a panel is up.
+  void SetCovered(bool covered);
 
   // Whether blocks show letters. The collection tab installs it; empty until then.
   std::function<bool()> IsAlphabet;
@@ -69,7 +71,6 @@ class StateHome final : public Screen<StateHome> {
   void ConnectSpinWheel();
   void ConnectDailyGoals();
   void ConnectPackages();
-  void SetCovered(bool covered);
   Routine CheckToShowPopup();
   void UpdateButtonSpinWheel();
   void UpdateButtonPackages();

@@ -30,9 +30,7 @@ constexpr float kWheelPopupChance = 0.5f;
 
 bool IsAtHome() { return GameManager::I().state() == State::Home; }
 
-bool IsWheelWaitOver() { return SpinwheelTimeVerify::TimeToNextSpin().TotalSeconds() <= 0; }
-
-bool IsWheelReady() { return IsWheelWaitOver() || SpinwheelTimeVerify::CanSpin(); }
+bool IsWheelReady() { return SpinwheelTimeVerify::TimeToNextSpin().TotalSeconds() <= 0; }
 
 void OfferTrackedVideo(std::string_view button, std::string placement, Action onWatched) {
   if (AdsManager::I().IsRewardAvailable()) GameEventLog::TrackWatchRV(button);
@@ -59,7 +57,7 @@ Routine StateHome::CheckToShowPopup() {
     OnButtonDailyGoalClicked();
     co_return;
   }
-  if (IsWheelWaitOver() && Rng().Value() < kWheelPopupChance) OnButtonSpinWheelClicked();
+  if (IsWheelReady() && Rng().Value() < kWheelPopupChance) OnButtonSpinWheelClicked();
 }
 
 void StateHome::OnApplicationFocus(bool hasFocus) {
@@ -139,18 +137,15 @@ void StateHome::OnButtonSpinWheelClicked() {
 }
 
 void StateHome::ConnectPackages() {
-  Packages* packages = Packages::Find();
-  if (!packages) return;
-  packages->onShowPanel.Connect(*this, [this] { CheckPauseAnimation(); });
-  packages->onClosePanel.Connect(*this, [this] { CheckResumeAllAnimation(); });
+  Packages::I().onShowPanel.Connect(*this, [this] { CheckPauseAnimation(); });
+  Packages::I().onClosePanel.Connect(*this, [this] { CheckResumeAllAnimation(); });
   PageViewCollectionMgr::I().EventOnChangeCollection.Connect(
       *this, [this](bool isAlphabet) { SetCollection(isAlphabet); });
 }
 
 void StateHome::UpdateButtonPackages() {
-  const Packages* packages = Packages::Find();
-  view_->packages->CallAttention(
-      !GameData::DidOpenPackages() || (packages && packages->AnyThingToBuy()), "packages");
+  view_->packages->CallAttention(!GameData::DidOpenPackages() || Packages::I().AnyThingToBuy(),
+                                 "packages");
 }
 
 void StateHome::OnButtonPackagesClicked() {

@@ -91,9 +91,8 @@ void StatePause::PlayAnimOut() {
 }
 
 void StatePause::UpdateTheme() {
-  if (const PageViewThemeMgr* themes = PageViewThemeMgr::Find()) {
-    view_->themedFrame->SetColor(themes->UsingItem() == 0 ? colorClassic : colorNewTheme);
-  }
+  const bool isDefaultTheme = PageViewThemeMgr::I().UsingItem() == 0;
+  view_->themedFrame->SetColor(isDefaultTheme ? colorClassic : colorNewTheme);
   view_->switches.music->UpdateState();
 }
 

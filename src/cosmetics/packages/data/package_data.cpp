@@ -57,7 +57,7 @@ bool PackageData::AnyUnlockedItems() const {
 
 int PackageData::GetLastUnlockedItems() const {
   for (int index = 0; index < ItemCount(); ++index) {
-    if (GetUnlockState(index) != 1) return std::max(index - 1, 0);
+    if (!IsUnlocked2(index)) return std::max(index - 1, 0);
   }
   return 0;
 }
