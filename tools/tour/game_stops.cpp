@@ -148,12 +148,8 @@ std::vector<TourStop> GameStops() {
       {"ad_break", "AdBreak",
        [](Visitor& v) {
          v.WithRemote(R"({"AdBreakCooldownTime": 1, "InterCooldownTime": 1})");
-         v.Play(LivelyGame())
-             .UntilAdsLoad()
-             .Wait()
-             .Drag({{5, 0}, {5, 2}})
-             .Until("AdBreak")
-             .Wait(0.8);
+         v.Play(GameOneMoveFrom(9)).UntilAdsLoad().Wait();
+         v.Drag({{8, 0}, {7, 0}, {7, 1}}).Until("AdBreak").Wait(0.9);
        }},
 
       {"continue", kNoThanks, [](Visitor& v) { Lose(v); }},

@@ -44,10 +44,12 @@ Visitor& Looks(Visitor& v, size_t tab) {
   return FromHome(v, "OnButtonPackagesClicked").Tap("Packages.OnToggleGroupChanged", tab).Wait();
 }
 
-Visitor& BuyTheme(Visitor& v) {
+Visitor& PlayThemed(Visitor& v) {
+  v.With("gameprogress_1", LivelyGame().ToJson());
   Looks(WithGoals(v, 0), 0).Tap("ThemeItem.OnPageItemButtonClick").Wait(4).Tap(kClosePackages);
   // The price has met a goal.
-  return v.Wait(4).Tap("DailyGoals.OnButtonCloseClicked").Wait();
+  v.Wait(4).Tap("DailyGoals.OnButtonCloseClicked");
+  return v.Tap(kClassic).Tap("StateGame.OnTapToPlay").Wait();
 }
 
 // After a week of play.
@@ -98,17 +100,11 @@ std::vector<TourStop> MenuStops() {
       {"looks_blocks", kClosePackages, [](Visitor& v) { Looks(v, 1); }},
       {"looks_collection", kClosePackages, [](Visitor& v) { Looks(v, 2); }},
       {"looks_effects", kClosePackages, [](Visitor& v) { Looks(v, 3); }},
-      {"themed_home", kClassic, BuyTheme},
-      {"themed_slide", "Home",
+      {"themed_slide", "Pause",
        [](Visitor& v) {
-         BuyTheme(v).Tap("StateHome.OnSettingClicked").Tap("StateSetting.OnCloseClicked");
-         v.Until("Home").Wait(0.1);
+         PlayThemed(v).Tap("StateGame.OnButtonPauseClicked").Until("Pause").Wait(0.15);
        }},
-      {"themed_board", "Game",
-       [](Visitor& v) {
-         BuyTheme(v.With("gameprogress_1", LivelyGame().ToJson()));
-         v.Tap(kClassic).Tap("StateGame.OnTapToPlay").Wait();
-       }},
+      {"themed_board", "Game", PlayThemed},
 
       {"statistics_empty", kCloseStatistics,
        [](Visitor& v) { FromHome(v, "OnButtonStatisticsClicked"); }},

@@ -16,7 +16,7 @@ namespace {
 constexpr float kUnits = 100;
 // The face's middle is above the block's, because of the lip.
 constexpr Vec2 kFaceCenter{0, 4};
-constexpr Vec2 kTagCenter{32, 33};
+constexpr Vec2 kTagCenter{37, 39};
 
 Image& AddImage(Node& parent, const char* name, Sprite sprite, float size, Vec2 at = {0, 0}) {
   return parent.AddChild(name).SetSize({size, size}).SetAnchoredPosition(at).Add<Image>(sprite);

@@ -156,8 +156,7 @@ void Packages::SetUIActiveToggle() {
 
     const float x = PackageConstant::TEXT_TITLE_POSITION[selected][index];
     page.UpdateTextTitle(isSelected);
-    tab.txtTitle->node().SetAnchoredX(x);
-    PlaceTab(*view_->toggles[index], x, isSelected);
+    PlaceTab(*view_->toggles[index], *tab.txtTitle, x, isSelected);
 
     const bool hasNews =
         !PackagePrefsData::IsClickedTab(index) || (CanBuyAnyThing(index) && !page.IsUnlockedAll());

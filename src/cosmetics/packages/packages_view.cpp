@@ -18,9 +18,9 @@ namespace {
 constexpr float kTabY = 300;
 constexpr Vec2 kTabSize{106, 56};
 constexpr Vec2 kSelectedTabSize{122, 64};
-constexpr float kTitleWidth = 96;
-constexpr float kStripScale = 1.1f;
-constexpr Vec2 kStripOrigin{-7.5f, -38};
+constexpr float kTitleMargin = 9;
+constexpr float kStripScale = 1.08f;
+constexpr Vec2 kStripOrigin{-7.5f, -32};
 
 struct TabLayout {
   const char* name;
@@ -57,7 +57,7 @@ TabView BuildTab(Node& panel, Node& strip, const TabLayout& layout, bool allowsN
   tab.mListView = kit::AddBox(root, "List", layout.list).Add<PagedList>();
   tab.mDotsRootObj = kit::AddBox(root, "Dots", {{0, layout.dotsY}});
   tab.toggleGroup = root.Add<ToggleGroup>(allowsNoChoice);
-  tab.txtTitle = kit::AddText(strip, "", kit::Outlined(20), {{0, kTabY + 3}, {kTitleWidth, 0}});
+  tab.txtTitle = kit::AddText(strip, "", kit::Outlined(20), {{0, kTabY + 3}});
   tab.exclamationPoint = kit::AddBadge(strip).root;
   tab.exclamationPoint->SetAnchor(anchor::kCenter).SetLocalScale(0.8f);
   return tab;
@@ -104,8 +104,10 @@ PackagesView BuildPackagesView(Node& node) {
   return view;
 }
 
-void PlaceTab(Toggle& toggle, float x, bool isSelected) {
-  toggle.node().SetAnchoredX(x).SetSize(isSelected ? kSelectedTabSize : kTabSize);
+void PlaceTab(Toggle& toggle, Text& title, float x, bool isSelected) {
+  const Vec2 size = isSelected ? kSelectedTabSize : kTabSize;
+  toggle.node().SetAnchoredX(x).SetSize(size);
+  title.node().SetAnchoredX(x).SetSize({size.x - 2 * kTitleMargin, 0});
 }
 
 }  // namespace tessory

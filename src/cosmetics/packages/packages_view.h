@@ -29,6 +29,6 @@ struct PackagesView {
 // With its four tabs.
 PackagesView BuildPackagesView(Node& node);
 // Moves a tab's handle to `x`. The selected one is larger.
-void PlaceTab(Toggle& toggle, float x, bool isSelected);
+void PlaceTab(Toggle& toggle, Text& title, float x, bool isSelected);
 
 }  // namespace tessory

@@ -113,10 +113,10 @@ void PageViewMgr::UpdateTextTitle(bool isHighlight) {
   const bool isLong = pageType_ == PageType::COLLECTION;
   const std::string_view title = GetPageTitle(pageType_);
   if (isHighlight) {
-    tab_.txtTitle->SetFontSize(isLong ? 18 : 26);
+    tab_.txtTitle->SetStyle(kit::Outlined(isLong ? 18 : 26));
     tab_.txtTitle->SetText(Constant::ToGradient(title));
   } else {
-    tab_.txtTitle->SetFontSize(isLong ? 15 : 20);
+    tab_.txtTitle->SetStyle(kit::Ink(isLong ? 15 : 20));
     tab_.txtTitle->SetText(title);
   }
 }

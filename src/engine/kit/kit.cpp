@@ -8,6 +8,8 @@ namespace {
 
 constexpr float kRibbonHeight = 84;
 constexpr float kRibbonMargin = 42;
+// On a wide panel the close button moves inward, to stay clear of the screen's edge.
+constexpr float kFurthestCloseX = 244;
 constexpr Color kRibbonOutline = Color::Hex(0x7A1616);
 
 Image& AddFilling(Node& parent, Sprite sprite) {
@@ -104,17 +106,20 @@ Panel AddPanel(Node& parent, const PanelLook& look, const Box& box) {
     panel.title = AddTitle(frame.node(), look.title, {{0, -8}, ribbon, anchor::kTop});
   }
   if (look.closable) {
+    const float x = std::fmin(-22, kFurthestCloseX - box.size.x / 2);
     panel.close = AddIconButton(frame.node(), art::icons::close,
-                                {{-22, -20}, {62, 66}, anchor::kTopRight}, Paint::Red);
+                                {{x, -20}, {62, 66}, anchor::kTopRight}, Paint::Red);
   }
   return panel;
 }
 
 Text& AddTitle(Node& parent, std::string title, const Box& box) {
-  Node& ribbon = AddImage(parent, art::ui::ribbon, box).node();
+  Image& ribbon = AddImage(parent, art::ui::ribbon, box);
+  ribbon.sliceScale = box.size.y / kRibbonHeight;
   TextStyle style = Heading(38);
   style.outlineColor = kRibbonOutline;
-  return AddText(ribbon, std::move(title), style, {{0, 5}, {box.size.x - 2 * kRibbonMargin, 54}});
+  return AddText(ribbon.node(), std::move(title), style,
+                 {{0, 5}, {box.size.x - 2 * kRibbonMargin, 54}});
 }
 
 Counter AddCounter(Node& parent, Sprite icon, const Box& box, bool withPlus) {

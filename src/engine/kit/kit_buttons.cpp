@@ -19,7 +19,7 @@ void AddIconAndLabel(PushButton& button, const ButtonLook& look, Vec2 size) {
   } else if (look.icon) {
     const float iconSize = size.y * 0.6f;
     button.icon = AddIcon(*button.content, look.icon, {left + iconSize / 2, 0}, iconSize);
-    left += iconSize + margin / 4;
+    left += iconSize + margin / 2;
   }
   if (look.text.empty()) return;
 

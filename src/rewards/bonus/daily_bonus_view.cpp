@@ -36,9 +36,10 @@ DailyItem& AddDay(Node& grid, int day) {
                                kit::AddText(cell, "", kit::Outlined(36), {{94, -16}, {196, 50}}),
                                kit::AddText(cell, "", kit::Outlined(26), {{94, 28}}));
   }
-  return cell.Add<DailyItem>(kit::AddIcon(cell, {}, {0, 3}, day == 0 ? 56 : 68),
-                             kit::AddText(cell, "", kit::Outlined(21), {{0, -45}, {116, 30}}),
-                             kit::AddText(cell, "", kit::Ink(20), {{0, 52}}));
+  return cell.Add<DailyItem>(
+      kit::AddIcon(cell, {}, {0, 3}, day == 0 ? 56 : 68),
+      kit::AddText(cell, "", kit::Ink(22), {{0, -45}, {116, 30}}),
+      kit::AddText(cell, "", {.size = 20, .color = kit::kSoftInk}, {{0, 52}}));
 }
 
 TickSign AddTick(Node& grid, int day) {
@@ -78,10 +79,10 @@ void AddDays(DailyBonusView& view, Node& grid) {
 SlidingButton Sliding(Button& button) { return {button.node().Add<CanvasGroup>(), button}; }
 
 void AddFoot(DailyBonusView& view, Node& paper) {
-  view.buttons = kit::AddBox(paper, "Buttons", {{4, kFootY}});
-  view.claim = Sliding(
-      *kit::AddButton(*view.buttons, {"Claim", {}, kit::Paint::Gold, 29}, {.size = {176, 82}}));
-  view.btnVideo = AddButtonWatchRewardedVideo(*view.buttons, "Claim", {.size = {216, 82}});
+  view.buttons = kit::AddBox(paper, "Buttons", {{0, kFootY}}).SetLocalScale(0.94f);
+  view.claim =
+      Sliding(*kit::AddButton(*view.buttons, {"Claim", {}, kit::Paint::Gold}, {.size = {180, 84}}));
+  view.btnVideo = AddButtonWatchRewardedVideo(*view.buttons, "Claim", {.size = {240, 84}});
   view.claimBonus = Sliding(*view.btnVideo->button());
 
   view.panelNextTime = kit::AddImage(paper, art::ui::inset, {{0, kFootY}, {418, 78}}).node();

@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include "engine/kit/kit.h"
 #include "engine/tween/tween.h"
 #include "foundation/constant.h"
 #include "foundation/ui/game_theme.h"
@@ -19,6 +20,7 @@ void DailyItem::InitUI(const DailyItemData& data, int dayNumber) {
 void DailyItem::ResetUI() {
   StopAnimationBounceText();
   imageIcon_->SetColor(kWhite);
+  if (!isLastDay_) txtReward_->SetStyle(kit::Ink(txtReward_->style().size));
   txtReward_->SetAlpha(1);
   txtReward_->SetText(isLastDay_ ? Constant::ToGradient(RewardText()) : RewardText());
 }
@@ -34,6 +36,7 @@ void DailyItem::StopAnimationBounceText() {
 }
 
 void DailyItem::MakeTextRewardGradient() {
+  txtReward_->SetStyle(kit::Outlined(txtReward_->style().size));
   txtReward_->SetText(Constant::ToGradient(RewardText(), kScoreGradient));
 }
 

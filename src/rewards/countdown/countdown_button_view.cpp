@@ -17,9 +17,9 @@ CountdownButtonView BuildCountdownButtonView(Node& place, Sprite icon) {
   view.button = button;
   view.rectIcon = kit::AddIcon(*button.content, icon, {0, 5}, size.y * 0.66f).node();
   Node& pill =
-      kit::AddImage(*button.content, art::ui::pill, {{0, 9}, {size.x - 4, 28}, anchor::kBottom})
+      kit::AddImage(*button.content, art::ui::tag, {{0, 4}, {size.x + 4, 26}, anchor::kBottom})
           .node();
-  view.txtTime = kit::AddText(pill, "", kit::Light(20), {.size = {size.x - 14, 26}});
+  view.txtTime = kit::AddText(pill, "", {.size = 18}, {{0, 1}, {size.x - 12, 24}});
   return view;
 }
 

@@ -80,6 +80,8 @@ void RewardAnimation::SetUp(const IBaseItem& item, float scale) {
   view_->canvas->SetEnabled(true);
   view_->imageOverlay->SetAlpha(0);
   Fade(view_->imageOverlay, kOverlayAlpha, 0.2f);
+  view_->shade->SetAlpha(0);
+  Fade(view_->shade, 1, 0.2f);
 
   Text& amount = *view_->txtRewardEffect;
   amount.SetNumber(parameter_.isBonus ? item.GetQuantity() : parameter_.value);
@@ -194,6 +196,7 @@ Routine RewardAnimation::Close(int amount, bool claimedDouble) {
   Scale(view_->imgClonedIcon, 0, kCloseSeconds).Ease(Ease::InBack);
   Fade(view_->imgClonedIcon, 0, kCloseSeconds).Ease(Ease::InBack);
   Fade(view_->txtRewardEffect, 0, kCloseSeconds);
+  Fade(view_->shade, 0, kCloseSeconds);
   const Tween fading = Fade(view_->imageOverlay, 0, kCloseSeconds);
   if (const auto callback = std::exchange(parameter_.callback, {})) callback(amount, claimedDouble);
 

@@ -12,6 +12,7 @@ RewardAnimationView BuildRewardAnimationView(Node& node) {
   RewardAnimationView view{.canvas = kit::AddCanvas(node, sorting::kRewardScreen)};
   view.canvas->SetEnabled(false);
   view.imageOverlay = kit::AddDim(node, 0);
+  view.shade = kit::AddImage(node, art::fx::shade, {{0, -40}, {760, 1100}});
   view.imgLight = kit::AddIcon(node, art::fx::rays, {0, 0}, 280);
   view.imgLight->SetColor(Color::Hex(0xFFE2A0, 0));
   view.particleTwinkleStart = kit::AddParticles(node, kit::Twinkle(360));
@@ -26,9 +27,9 @@ RewardAnimationView BuildRewardAnimationView(Node& node) {
 
   view.canvasGroupButton = kit::AddGroup(node, "Buttons");
   Node& buttons = view.canvasGroupButton->node();
-  view.btnVideo = AddButtonWatchRewardedVideo(buttons, "CLAIM x2", {{0, -236}, {320, 92}});
+  view.btnVideo = AddButtonWatchRewardedVideo(buttons, "Claim x2", {{0, -236}, {320, 92}});
   view.btnClaim =
-      kit::AddButton(buttons, {.text = "CLAIM", .paint = kit::Paint::Gold}, {{0, -338}, {230, 76}});
+      kit::AddButton(buttons, {.text = "Claim", .paint = kit::Paint::Gold}, {{0, -338}, {230, 76}});
   return view;
 }
 

@@ -10,6 +10,8 @@ class ParticleSystem;
 struct RewardAnimationView {
   Handle<Canvas> canvas;
   Handle<Image> imageOverlay, imgLight, imgClonedIcon;
+  // Darkens the panel behind the prize and the buttons.
+  Handle<Image> shade;
   // Hangs under the icon, and scales with it.
   Handle<Text> txtRewardEffect;
   Handle<Node> rectBonus;

@@ -62,7 +62,7 @@ GiftTrack BuildGiftTrack(Node& parent, Vec2 at) {
   GiftTrack track{.group = kit::AddGroup(parent, "Gifts", {at, {kBarWidth, 1}})};
   Node& node = track.group->node();
   kit::AddImage(node, art::ui::rounded, {{-10, 42}, {kBarWidth + 104, 150}})
-      .SetColor(kit::kCream.WithAlpha(0.13f));
+      .SetColor(Color::Hex(0x6B4121, 0.85f));
   track.progressbar = AddGoalProgressbar(node, {.size = {kBarWidth, 28}});
   kit::AddIcon(node, art::icons::wheel, {-kBarWidth / 2 - 14, 2}, 56);
 

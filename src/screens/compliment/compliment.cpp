@@ -70,6 +70,7 @@ void FadeIn(const RecordSheet& sheet) {
 Compliment::Compliment(const ComplimentView& view)
     : SceneSingleton(view.frame), view_(std::make_unique<ComplimentView>(view)) {
   view.next->OnClick("Compliment.OnButtonNextClicked", [this] { OnButtonNextClicked(); });
+  PanelBlock().SetAnchoredY(kPlainLayout.blockY);
 }
 
 Compliment::~Compliment() = default;
@@ -228,6 +229,8 @@ void Compliment::SendGoalBlockToHolder() {
 }
 
 void Compliment::Hide() {
+  // The unlimited block flies to the panel before the screen opens and places it.
+  PanelBlock().SetAnchoredY(kPlainLayout.blockY);
   view_->firework->SetActive(false);
   view_->confettiCannon->Clear();
   isCompliment5xBlockMax = false;

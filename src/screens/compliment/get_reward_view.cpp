@@ -20,7 +20,7 @@ void AddOffer(Node& offer, GetRewardView& view) {
   view.needle = kit::AddImage(view.bar->node(), art::road::needle, {{0, -48}}).node();
   view.bonus = AddButtonWatchRewardedVideo(offer, "Claim", {{0, -248}, {350, 104}});
   view.claim =
-      kit::AddButton(offer, {.text = "Claim", .paint = kit::Paint::Wood}, {{0, -352}, {210, 72}});
+      kit::AddButton(offer, {.text = "Claim", .paint = kit::Paint::Gold}, {{0, -352}, {210, 72}});
 }
 
 }  // namespace

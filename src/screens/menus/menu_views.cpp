@@ -35,7 +35,7 @@ kit::PushButton AddModeCard(Node& sheet, const ModeLook& look, float y, Handle<N
   Node& card = kit::AddImage(*button.content, art::ui::card, {.size = size}).node();
   kit::AddIcon(card, look.icon, {-144, 2}, 92);
   kit::AddText(card, look.name, kit::Ink(36, TextAlign::Left), {{18, 22}, {204, 46}});
-  kit::AddText(card, look.aim, Soft(20, TextAlign::Left), {{18, -20}, {204, 30}});
+  kit::AddText(card, look.aim, Soft(20, TextAlign::Left), {{13, -20}, {194, 30}});
   Node& box = kit::AddImage(card, art::ui::inset, {{160, 2}, {56, 56}}).node();
   tick = kit::AddIcon(box, art::icons::check, {4, 6}, 68).node();
   return button;
@@ -50,15 +50,14 @@ void PauseView::ShowModeChoice(bool shown) const {
 
 PauseView BuildPauseView(Node& node) {
   PauseView view{.frame = BuildSlidingFrame(node, sorting::kScreen)};
-  Node& sheet =
-      *kit::AddPanel(*view.frame.panel, {"PAUSED", false}, {{0, -16}, {480, 720}}).root;
+  Node& sheet = *kit::AddPanel(*view.frame.panel, {"PAUSED", false}, {{0, -16}, {480, 720}}).root;
   view.themedFrame = sheet.Get<Image>();
   view.switches = AddSwitches(sheet, 174);
   view.resume = kit::AddButton(sheet, {"RESUME", art::icons::play}, {{0, -10}, {392, 100}});
-  view.replay = kit::AddButton(sheet, {"REPLAY", art::icons::replay, Paint::Gold, 27},
+  view.replay = kit::AddButton(sheet, {"REPLAY", art::icons::replay, Paint::Gold, 25},
                                {{-100, -112}, {192, 80}});
-  view.home = kit::AddButton(sheet, {"HOME", art::icons::home, Paint::Blue, 27},
-                             {{100, -112}, {192, 80}});
+  view.home =
+      kit::AddButton(sheet, {"HOME", art::icons::home, Paint::Blue, 25}, {{100, -112}, {192, 80}});
   Node& row = kit::AddBox(sheet, "Shortcuts", {{0, -224}});
   view.shortcuts = row;
   view.tutorial = AddShortcut(row, -1, art::icons::help, "Tutorial");
@@ -75,16 +74,16 @@ SettingView BuildSettingView(Node& node) {
   Node& sheet = *panel.root;
   view.close = panel.close;
   view.switches = AddSwitches(sheet, 144);
-  view.help = kit::AddButton(sheet, {"HELP", art::icons::help, Paint::Gold, 27},
-                             {{-100, -32}, {192, 76}});
-  view.contact = kit::AddButton(sheet, {"CONTACT", art::icons::mail, Paint::Gold, 27},
+  view.help =
+      kit::AddButton(sheet, {"HELP", art::icons::help, Paint::Gold, 23}, {{-100, -32}, {192, 76}});
+  view.contact = kit::AddButton(sheet, {"CONTACT", art::icons::mail, Paint::Gold, 23},
                                 {{100, -32}, {192, 76}});
-  view.privacy = kit::AddButton(sheet, {"PRIVACY POLICY", art::icons::shield, Paint::Blue, 27},
+  view.privacy = kit::AddButton(sheet, {"PRIVACY POLICY", art::icons::shield, Paint::Blue, 25},
                                 {{0, -116}, {392, 76}});
 
   view.copy = kit::AddBareButton(sheet, {{0, -222}, {392, 88}});
   Node& well = kit::AddImage(*view.copy.content, art::ui::inset, {.size = {392, 88}}).node();
-  view.playerId = kit::AddText(well, "", kit::Ink(20), {{0, 16}, {368, 30}});
+  view.playerId = kit::AddText(well, "", kit::Ink(20), {{0, 16}, {356, 30}});
   view.tapToCopy = kit::AddText(well, "", Soft(20), {{0, -17}, {368, 28}});
   return view;
 }
@@ -107,9 +106,9 @@ PolicyView BuildPolicyView(Node& node) {
   Node& bar = node.AddChild("Bar").SetAnchors(anchor::kTopLeft, anchor::kTopRight);
   bar.SetPivot(anchor::kTop).SetSize({0, 86});
   kit::AddText(bar, "PRIVACY POLICY", kit::Heading(36), {.size = {400, 56}});
-  return {canvas, bar,
-          kit::AddIconButton(bar, art::icons::close, {{-46, 0}, {62, 66}, anchor::kRight},
-                             Paint::Red)};
+  return {
+      canvas, bar,
+      kit::AddIconButton(bar, art::icons::close, {{-46, 0}, {62, 66}, anchor::kRight}, Paint::Red)};
 }
 
 }  // namespace tessory

@@ -54,7 +54,7 @@ void AddPanelNewBlockAppear(Node& scene) {
   light.SetColor(kit::kGold);
   light.node().SetSiblingIndex(0);
   AddJoinedPair(kit::AddBox(card, "Pair", {{0, 26}}).SetLocalScale(1.25f), Axis::Horizontal);
-  kit::AddText(card, "Joined blocks move together", kit::Ink(27), {{0, -72}, {400, 44}});
+  kit::AddText(card, "Joined blocks move together", kit::Ink(27), {{0, -72}, {370, 44}});
   node.Add<PanelNewBlockAppear>(canvas, group);
 }
 
@@ -73,10 +73,10 @@ BoosterItem& BuildBoosterItem(Node& place, BoosterType type) {
   Image& face = kit::AddImage(visual, art::ui::button_wood, {.size = place.Size()});
   face.sliceScale = kHudPerMenuUnit;
   view.imgIcon = kit::AddIcon(visual, IconOf(type), {0, 20}, 130);
-  Image& pill = kit::AddImage(visual, art::ui::pill, {{0, -72}, {146, 64}});
-  pill.sliceScale = 1.45f;
-  view.txtPrice = kit::AddText(pill.node(), "", kit::Light(48), {.size = {118, 56}});
-  view.imgCoin = kit::AddIcon(pill.node(), art::icons::coin, {30, 0}, 56);
+  Image& pill = kit::AddImage(visual, art::ui::tag, {{0, -76}, {150, 70}});
+  pill.sliceScale = 2.5f;
+  view.txtPrice = kit::AddText(pill.node(), "", {.size = 48}, {{0, 2}, {116, 56}});
+  view.imgCoin = kit::AddIcon(pill.node(), art::icons::coin, {36, 2}, 50);
   view.imgLock = kit::AddIcon(visual, art::icons::lock, {0, 10}, 110);
   view.imgLock->SetActive(false);
   return node.Add<BoosterItem>(type, view);

@@ -29,7 +29,7 @@ TipView BuildTipView(Node& screen) {
   view.rtLight = light.node();
   view.rtLight->SetSiblingIndex(0);
   view.picture = kit::AddIcon(card, {}, kPictureAt, kPictureSize);
-  view.txtBoosterDesc = kit::AddText(card, "", kit::Ink(30), {{0, 52}, {424, 50}});
+  view.txtBoosterDesc = kit::AddText(card, "", kit::Ink(30), {{0, 52}, {396, 50}});
 
   Node& well = kit::AddImage(card, art::ui::inset, {{0, -90}, {410, 200}}).node();
   view.clockDemo = AddPanelBoosterRefillTime(well);

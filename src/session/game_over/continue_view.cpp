@@ -103,7 +103,7 @@ ContinueView BuildContinueView(Node& screen) {
   AddHeart(card, view);
   kit::AddText(card, "The board is full!", kit::Ink(32), {{0, 22}, {420, 44}});
   kit::AddText(card, "Clear the smallest blocks and keep going", kit::Ink(20),
-               {{0, -18}, {410, 30}})
+               {{0, -18}, {380, 30}})
       .SetColor(kit::kSoftInk);
 
   view.btnContinue = AddButtonContinue(card, {0, -102});

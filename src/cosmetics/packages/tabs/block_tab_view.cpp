@@ -14,7 +14,7 @@ namespace tessory {
 namespace {
 
 constexpr Vec2 kCardSize{142, 112};
-constexpr float kCardPitch = 158;
+constexpr float kCardPitch = 152;
 constexpr Vec2 kPreviewAt{-150, -304};
 constexpr Vec2 kButtonAt{72, -306};
 
@@ -24,9 +24,10 @@ PackageCard AddCard(Node& tray, float x, const PackageData& package) {
   kit::AddText(node, package.itemName, kit::Ink(17), {{0, -35}, {124, 0}});
 
   Image& lock = kit::AddImage(node, art::ui::rounded, {.size = kCardSize});
-  lock.SetColor(kit::kOutline.WithAlpha(0.45f));
-  kit::AddIcon(lock.node(), art::icons::lock, {0, 12}, 48);
-  Image& tickBox = kit::AddImage(node, art::ui::marker_off, {{-16, -16}, {34, 34}, anchor::kTopRight});
+  lock.SetColor(Color::Hex(0xA8651E, 0.3f));
+  kit::AddIcon(lock.node(), art::icons::lock, {40, 6}, 40);
+  Image& tickBox =
+      kit::AddImage(node, art::ui::marker_off, {{-16, -16}, {34, 34}, anchor::kTopRight});
   return {AddChoiceToggle(node), lock.node(), tickBox.node()};
 }
 
@@ -35,7 +36,7 @@ PackageCard AddCard(Node& tray, float x, const PackageData& package) {
 BlockTabView BuildBlockTabView(Node& tab, Node& list) {
   BlockTabView view;
   view.canvasGroupScrollView = list.Add<CanvasGroup>();
-  view.panelToggleSkin = kit::AddImage(tab, TrayOf(-1), {{0, 178}, {496, 142}});
+  view.panelToggleSkin = kit::AddImage(tab, TrayOf(-1), {{0, 178}, {480, 140}});
 
   Image& light = kit::AddIcon(tab, art::packages::light, kPreviewAt, 190);
   view.rtLight = light.node();

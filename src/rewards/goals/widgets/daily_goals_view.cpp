@@ -9,7 +9,7 @@ namespace {
 constexpr float kBarY = 146;
 // Each covers the end of the fill at its level.
 constexpr std::array<Vec2, kGoalsPerDay> kMarkers{{{-58, kBarY}, {58, kBarY}, {174, kBarY}}};
-constexpr std::array kChestSizes{88.f, 96.f, 104.f};
+constexpr std::array kChestSizes{84.f, 90.f, 96.f};
 
 }  // namespace
 

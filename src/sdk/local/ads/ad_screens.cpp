@@ -30,7 +30,7 @@ AdView BuildAd(Overlay& overlay, size_t tipIndex, std::string caption) {
       .text->SetText("AD");
   kit::AddText(content, tip.title, kit::Heading(52), {{0, 345}, {520, 70}});
   kit::AddBox(content, "Play", {{0, 55}}).Add<TipPlay>(tip);
-  kit::AddText(content, tip.text, kit::Wrapped(kit::Outlined(30)), {{0, -245}, {500, 100}});
+  kit::AddText(content, tip.text, kit::Wrapped(kit::Outlined(30)), {{0, -262}, {500, 100}});
 
   Node& footer = kit::AddImage(content, art::ui::pill, {kFooterAt, {400, 72}}).node();
   Node& dial = kit::AddIcon(footer, art::ui::circle, {-160, 0}, 96).node();

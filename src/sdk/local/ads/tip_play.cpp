@@ -1,5 +1,7 @@
 #include "sdk/local/ads/tip_play.h"
 
+#include <algorithm>
+
 #include "art/board.h"
 #include "art/icons.h"
 #include "art/ui.h"
@@ -14,6 +16,8 @@ constexpr int kCells = 4;
 constexpr float kCell = 104;
 constexpr float kBlock = 96;
 constexpr Vec2 kFingertip{0.33f, 0.97f};
+// These take a dark number.
+constexpr int kPaleBlocks[]{1, 2, 5, 8, 10, 13, 16, 18, 20, 23, 25};
 
 Vec2 PlaceOf(Vec2 cell) { return (cell - (kCells - 1) / 2.f) * kCell; }
 
@@ -44,9 +48,7 @@ void TipPlay::SetUp() {
   actors_.clear();
   for (const Tip::Piece& piece : tip_.pieces) {
     Image& face = kit::AddIcon(*set_, {}, PlaceOf(piece.place), kBlock);
-    TextStyle style = kit::Outlined(46);
-    style.outline = 0.06f;
-    Actor actor{piece.value, face, kit::AddText(face.node(), "", style, {{0, 4}, {70, 60}})};
+    Actor actor{piece.value, face, kit::AddText(face.node(), "", {.size = 46}, {{0, 4}, {70, 60}})};
     if (piece.joinedTo >= 0) {
       face.node().SetParent(actors_[piece.joinedTo].face->node());
       const Vec2 between = (tip_.pieces[piece.joinedTo].place - piece.place) * kCell / 2.f;
@@ -54,7 +56,7 @@ void TipPlay::SetUp() {
     }
     ShowValue(actors_.emplace_back(actor));
   }
-  hand_ = kit::AddIcon(*set_, art::icons::hand, {0, -160}, 120);
+  hand_ = kit::AddIcon(*set_, art::icons::hand, {0, -160}, 96);
   hand_->node().SetPivot(kFingertip);
   hand_->SetAlpha(0);
 }
@@ -62,6 +64,7 @@ void TipPlay::SetUp() {
 void TipPlay::ShowValue(const Actor& actor) {
   actor.face->SetSprite(art::board::classic[actor.value - 1]);
   actor.number->SetNumber(actor.value);
+  actor.number->SetColor(std::ranges::count(kPaleBlocks, actor.value) ? kit::kInk : kWhite);
 }
 
 Routine TipPlay::Act(const Tip::Step& step) {
@@ -112,6 +115,7 @@ Routine TipPlay::Saw(Actor& piece) {
   co_await MoveLocal(saw, joint + Vec2{-6, 12}, 0.14f).Ease(Ease::InOutSine).Loops(6, Loop::Yoyo);
   piece.joint->Destroy();
   piece.face->node().SetParent(*set_);
+  saw.node().SetAsLastSibling();
   kit::AddParticles(*set_, kit::StarBurst(), joint).Play();
   co_await Scale(saw, 0, 0.2f).Ease(Ease::InBack);
 }

@@ -100,12 +100,12 @@ void Ask(const Question& question, std::function<void(bool)> onAnswer) {
 
 void ShowToast(Sprite icon, std::string text) {
   Node& canvas = AddOverlayCanvas("Toast", kToastOrder);
-  Node& card = kit::AddImage(canvas, art::ui::card, {{0, 60}, {520, 92}, anchor::kTop}).node();
+  Node& card = kit::AddImage(canvas, art::ui::bubble, {{0, 60}, {552, 98}, anchor::kTop}).node();
   kit::AddIcon(card, icon, {-210, 3}, 60);
   kit::AddText(card, std::move(text), kit::Wrapped(kit::Ink(23, TextAlign::Left)),
                {{36, 3}, {410, 66}});
   Sequence(card)
-      .Append(MoveAnchoredY(card, -64, 0.3f).Ease(Ease::OutBack))
+      .Append(MoveAnchoredY(card, -58, 0.3f).Ease(Ease::OutBack))
       .AppendInterval(kToastSeconds)
       .Append(MoveAnchoredY(card, 60, 0.25f).Ease(Ease::InBack))
       .OnComplete([&canvas] { canvas.Destroy(); });
