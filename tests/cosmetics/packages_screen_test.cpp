@@ -121,7 +121,8 @@ TEST_F(PackagesScreenTest, OpensAtTheFirstChanceAfterASkippedTutorial) {
   Tap(kCloseDailyBonus);
   Tap("StateHome.OnTutorialClicked");
   Tap("StateGame.SkipTutorial");
-  ASSERT_TRUE(game.WaitUntil([&] { return !!game.FindButton("StateHome.OnButtonPackagesClicked"); }));
+  ASSERT_TRUE(
+      game.WaitUntil([&] { return !!game.FindButton("StateHome.OnButtonPackagesClicked"); }));
   game.Tap("StateHome.OnButtonPackagesClicked");
   EXPECT_TRUE(WaitForScreen("Package"));
 }
@@ -191,6 +192,63 @@ TEST_F(PackagesScreenTest, AMergedKeyUnlocksANumberForFree) {
 
   Tap("StateGame.OnButtonPackageClicked");
   EXPECT_TRUE(WaitForButton("Packages.OnButtonCloseClicked"));
+}
+
+TEST_F(PackagesScreenTest, AKeyRisesInPlayAndLeadsToItsFreeNumber) {
+  Launch();
+  ReachBoard();
+  for (int move = 0; move < 300 && !Board::I().keyOnBoard; ++move) {
+    ReachBoard();
+    bot.PlayWell();
+  }
+  ASSERT_TRUE(Board::I().keyOnBoard);
+  for (int move = 0; move < 300 && Board::I().keyOnBoard; ++move) {
+    ReachBoard();
+    bot.PlayWell();
+    game.Wait(1);
+  }
+  ASSERT_TRUE(WaitForButton(kUnlockBlock));
+  const int coins = GameData::GetCoin();
+  Buy(kUnlockBlock);
+  Tap("Packages.OnButtonCloseClicked");
+  EXPECT_EQ(GameData::GetCoin(), coins);
+  EXPECT_EQ(BlocksDrawnFrom("jewel"), 1);
+}
+
+TEST_F(PackagesScreenTest, ItemsSoldForVideosCountThemAndThenUnlock) {
+  game.SetAds(AdsMode::Normal);
+  Launch();
+  for (const auto& [tab, index] : {std::pair<PageViewMgr*, int>{&PageViewThemeMgr::I(), 1},
+                                   std::pair<PageViewMgr*, int>{&PageViewBlockMgr::I(), 0}}) {
+    tab->CurrentPackage().packageBlockTypes[index] = PackageBlockType::Video;
+    tab->CurrentPackage().prices[index] = 2;
+    tab->UpdateAllItem();
+  }
+  const auto watch = [this](std::string_view button, double seconds) {
+    game.Wait(5);
+    Tap(button);
+    game.Wait(seconds);
+    ASSERT_EQ(Glance().overlay, "rewarded");
+    game.Back();
+    game.Wait(0.5);
+  };
+
+  Open(kThemes);
+  watch("ThemeItem.OnPageItemButtonClick", 7);
+  watch("ThemeItem.OnPageItemButtonClick", 1);
+  EXPECT_TRUE(game.State().Shows("1/2"));
+  watch("ThemeItem.OnPageItemButtonClick", 7);
+  EXPECT_TRUE(game.State().Shows("300")) << "the next theme is on offer";
+
+  game.Wait(5);
+  Tap("Packages.OnToggleGroupChanged", kBlocks);
+  watch(kUnlockBlock, 7);
+  watch(kUnlockBlock, 7);
+  game.Wait(5);
+  Close();
+  EXPECT_EQ(GameData::GetCoin(), 1000);
+  EXPECT_EQ(BackgroundManager::I().Background().sprite().name, "themes/meadow_background");
+  EXPECT_EQ(BlocksDrawnFrom("jewel"), 1);
 }
 
 TEST_F(PackagesScreenTest, OnlyClassicWearsThePackage) {

@@ -96,6 +96,21 @@ TEST_F(ShopTest, AnEmptyBoosterButtonLeadsToTheShopAndBackToPlay) {
   EXPECT_TRUE(WaitForButton(kPause, 8)) << "once the banner of the spending goal has gone";
 }
 
+TEST_F(ShopTest, OpenedAtAnyMomentOfTheClockItLeadsBackToARunningGame) {
+  prefs().SetInt("refill_time", 9);
+  Play();
+  for (const double delay : {0.0, 0.3, 0.7, 1.2, 2.0}) {
+    Tap("BoosterItem.OnBoosterClicked");
+    game.Wait(delay);
+    Open("StateGame.OnShopClicked");
+    game.Wait(3);
+    CloseTo("Game");
+    game.Wait(3);
+    EXPECT_EQ(Glance().session, "Playing") << delay;
+    EXPECT_TRUE(CountdownRuns()) << delay;
+  }
+}
+
 TEST_F(ShopTest, OpenedFromPauseItReturnsToPause) {
   Play();
   Tap(kPause);

@@ -79,6 +79,10 @@ void PageViewBlockMgr::CountVideo(int slot) {
   skin.SaveUsingItems();
   Packages::I().willUpdateBlocksData = true;
   UpdateItemByIdx(slot);
+  if (slot == 0) {
+    SetCurrentSkin(packagesData.currentIndex);
+    UpdateSkinChoosing();
+  }
   if (!skin.IsUnlockedAll()) return;
   packagesData.UpdateCurrentSkin();
   UpdateAllItemToSkinIdx(packagesData.currentIndex);
