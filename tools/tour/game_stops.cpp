@@ -80,6 +80,18 @@ std::vector<TourStop> GameStops() {
        [](Visitor& v) {
          v.Play(LivelyGame()).Drag({{5, 0}, {5, 2}}).Wait(0.25);
        }},
+      {"board_combo", "Combo",
+       [](Visitor& v) {
+         GameProgressSnapshot saved = LivelyGame();
+         saved.highestNum = saved.blocks[{6, 3}].num = 18;
+         saved.blocks[{6, 2}].num = 15;
+         saved.blocks[{7, 2}] = {.num = 16};
+         v.Play(saved).Drag({{5, 0}, {5, 2}}).Until("Combo").Wait(0.3);
+       }},
+      {"board_best_score", "Game",
+       [](Visitor& v) {
+         v.With("bestscore_1", 4320).Play(LivelyGame()).Drag({{5, 0}, {5, 2}}).Wait(1.6);
+       }},
       {"board_push", "Game",
        [](Visitor& v) {
          v.Play(LivelyGame()).Tap("StateGame.OnButtonPushNewRowClicked").Wait(0.15);
@@ -124,7 +136,7 @@ std::vector<TourStop> GameStops() {
       {"booster_clock", "UseBooster",
        [](Visitor& v) { v.Play(LivelyGame()).Wait(3).Tap(kBooster, 0).Wait(0.6); }},
       {"booster_saw", "UseBooster",
-       [](Visitor& v) { v.Play(LivelyGame()).Tap(kBooster, 1).Wait(1); }},
+       [](Visitor& v) { v.Play(LivelyGame()).Tap(kBooster, 1).Wait(2.4); }},
 
       {"compliment", kNext, [](Visitor& v) { Make(v, 10).Until(kNext).Wait(1); }},
       {"compliment_time", "Congratulation!", [](Visitor& v) { Make(v, 25).Until(kNext).Wait(1); }},

@@ -50,6 +50,8 @@ Node& AddWreath(Node& parent) {
 
 ParticleSettings Cannon() {
   ParticleSettings paper = kit::Confetti();
+  // Unseen until it has left the line that it starts on.
+  paper.alphaOverLife = {.start = 0, .rise = 0.05f, .fall = 0.75f, .end = 0};
   paper.burst = 150;
   paper.speed = {1100, 2900};
   paper.spread = 40;
