@@ -28,9 +28,7 @@ class CheatPanel final : public Component {
     MainCamera().background =
         cheats.isCheatingScreenColor ? cheats.cheatColor : Constant::NORMAL_COLOR;
     Background().SetActive(!cheats.isCheatingScreenColor);
-    if (cheats.isCheatingCompliment) {
-      Constant::Live().COMPLIMENT_NUMBERS = {6, 7, 8, Constant::Live().HIGHEST_NUMBER_CAN_REACH};
-    }
+    CheatManager::ApplyCompliments();
     if (cheats.isCheatingMap) SetUpTestBoard();
   }
 

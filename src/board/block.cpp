@@ -1,5 +1,7 @@
 #include "board/block.h"
 
+#include <algorithm>
+
 #include <fmt/core.h>
 
 #include "art/board.h"
@@ -22,27 +24,24 @@
 namespace tessory {
 namespace {
 
-// With the developers' powers of two, 2048 wears the goal block's look.
-constexpr int kPowerOfTwoGoal = 11;
-constexpr int kGoalLookIndex = 24;
-
 bool IsStar(int value) {
   const CheatFlags& cheats = CheatManager::Flags();
   return cheats.isCheatingStarIsNumber15 && value >= cheats.starNumber;
 }
 
 std::string TextOf(int value) {
-  if (IsStar(value)) return "";
-  const bool showsPower =
-      CheatManager::Flags().isCheatingPowerOfTwoNumber && !GameData::IsEndless();
+  if (GameData::IsEndless()) return BlockText(value);
+  if (IsStar(value)) return "<sprite=0>";
+  const bool showsPower = CheatManager::Flags().isCheatingPowerOfTwoNumber;
   return showsPower ? std::to_string(int64_t{1} << value) : BlockText(value);
 }
 
 Sprite SpriteOf(int value) {
   const CheatFlags& cheats = CheatManager::Flags();
   if (IsStar(value)) return cheats.spriteBlockStar;
-  const bool looksLikeGoal = cheats.isCheatingPowerOfTwoNumber && value == kPowerOfTwoGoal;
-  return SkinManager::I().GetBlockSprite(looksLikeGoal ? kGoalLookIndex : value - 1);
+  const bool looksLikeGoal =
+      cheats.isCheatingPowerOfTwoNumber && value == CheatManager::kPowerOfTwoGoal;
+  return SkinManager::I().GetBlockSprite((looksLikeGoal ? Block::kClassicGoal : value) - 1);
 }
 
 }  // namespace
@@ -82,17 +81,17 @@ void Block::SetValue(int value, bool updateUI) {
 bool Block::IsGoal() const { return value_ >= Constant::Live().HIGHEST_NUMBER_CAN_REACH; }
 bool Block::CanBeRaised() const { return value_ < Constant::Live().HIGHEST_NUMBER_CAN_REACH - 1; }
 
-void Block::UpdateBlock() {
+void Block::UpdateBlock(int shown) {
   SkinManager& skin = SkinManager::I();
-  const bool isInfinity = value_ == Constant::HIGHEST_NUMBER_CAN_REACH_IN_ENDLESS;
+  const bool isInfinity = shown == Constant::HIGHEST_NUMBER_CAN_REACH_IN_ENDLESS;
   view_.spInfinity->SetActive(isInfinity);
   view_.textValue->SetActive(!isInfinity);
-  view_.textValue->SetText(TextOf(value_));
-  view_.spInfinity->SetColor(skin.GetTextColor(value_ - 1));
-  view_.textValue->SetColor(skin.GetTextColor(value_ - 1));
-  view_.sp->SetSprite(SpriteOf(value_));
-  view_.spHighlighting->SetSprite(skin.IsHintSquare(value_ - 1) ? art::board::highlight_square
-                                                                : art::board::highlight_rounded);
+  view_.textValue->SetText(TextOf(shown));
+  view_.spInfinity->SetColor(skin.GetTextColor(shown - 1));
+  view_.textValue->SetColor(skin.GetTextColor(shown - 1));
+  view_.sp->SetSprite(SpriteOf(shown));
+  view_.spHighlighting->SetSprite(skin.IsHintSquare(shown - 1) ? art::board::highlight_square
+                                                               : art::board::highlight_rounded);
 }
 
 void Block::SetPosition(Cell cell) {
@@ -128,6 +127,17 @@ void Block::SetHighlighting(bool on) {
 bool Block::HasConnection() const { return ConnectorManager::I().HasConnector(*this); }
 std::vector<Block*> Block::GetListBlocksInShape() { return ConnectorManager::I().ShapeOf(*this); }
 void Block::DisconnectWithConnectedBlock() { ConnectorManager::I().RemoveConnector(*this); }
+
+std::vector<Block*> Block::GetListBlocksInBottom() {
+  std::vector<Block*> shape = GetListBlocksInShape();
+  std::ranges::stable_sort(shape, std::greater(), [](Block* each) { return each->position_.row; });
+  return shape;
+}
+
+void Block::DisconnectAllBlocks(bool recursive) {
+  if (!recursive) return DisconnectWithConnectedBlock();
+  for (Block* member : GetListBlocksInShape()) member->DisconnectWithConnectedBlock();
+}
 
 Sorting Block::SortingOrder() const { return *view_.sp->sorting; }
 

@@ -14,6 +14,9 @@ namespace tessory {
 // merged away, reached the goal-block holder or been thrown off the screen.
 class Block final : public Component {
  public:
+  // With the number skins.
+  static constexpr int kClassicGoal = 25;
+
   explicit Block(const BlockView& view) : view_(view) {}
 
   void Init(Cell cell, int value, BlockRewards rewards = {});
@@ -27,7 +30,8 @@ class Block final : public Component {
   // The raise-value booster stops one short of the goal.
   bool CanBeRaised() const;
   // Draws the value in the current skin.
-  void UpdateBlock();
+  void UpdateBlock() { UpdateBlock(value_); }
+  void UpdateBlock(int shown);
   Cell Position() const { return position_; }
   void SetPosition(Cell cell);
   const BlockView& view() const { return view_; }
@@ -46,8 +50,12 @@ class Block final : public Component {
   bool HasConnection() const;
   // This block, then the others of its shape.
   std::vector<Block*> GetListBlocksInShape();
+  // The same, the lowest first.
+  std::vector<Block*> GetListBlocksInBottom();
   // Blocks that are left without a connector come loose as well.
   void DisconnectWithConnectedBlock();
+  // If recursive, every block of the shape comes loose.
+  void DisconnectAllBlocks(bool recursive);
 
   // ---- Drawing order.
 

@@ -80,6 +80,8 @@ class Board final : public SceneSingleton<Board> {
   GameProgressSnapshot Snapshot() const;
   // Takes every block away, and ends whatever was going on.
   void DeSpawnBoard();
+  // For looking at a skin: the values from 1 up, from the bottom row on.
+  void InitAllBlock();
   void UpdateActiveStateBoosterRemoveAllConnectors();
 
   // ---- The countdown and new rows (board_countdown.cpp, board_push.cpp).
@@ -152,6 +154,9 @@ class Board final : public SceneSingleton<Board> {
   // Skips cells that are off the board.
   std::vector<Vec2> GetPath(const std::vector<Cell>& cells) const;
   void GoToStep7();
+  void GoToStep8();
+  // Shows the dial, and then goes on to the closing steps.
+  void ShowProgressbarTutorial();
   void StopSequenceTutorial() { sequenceTutorial_.Stop(); }
 
   // The parent of every block. It is unscaled, at the world's origin.
@@ -180,6 +185,7 @@ class Board final : public SceneSingleton<Board> {
  private:
   // Ends the drag, the turn and the push that are under way.
   void StopPlay();
+  void ClearBoard();
   Block& CreateBlock(Cell cell, int value, BlockRewards rewards = {});
   void UpdateTimePushRow();
   Dealer NewDealer() const;
@@ -192,7 +198,7 @@ class Board final : public SceneSingleton<Board> {
   void TickCountdown();
   void ShowFreezeTipWhenDue();
   Routine PushAfterEffects();
-  void ShiftBoardUp(float seconds);
+  void ShiftBoardUp(const RowValues& values, float seconds);
 
   Routine GameOver();
   Routine DoAnimGameOver();

@@ -43,7 +43,7 @@ void Board::SetHighestNumber(int value) {
 }
 
 void Board::SetValueHighestNumber(int start) {
-  startFrom_ = StartPointOf(start);
+  startFrom_ = GetNearestStartFrom(start);
   SetHighestNumber(start);
 }
 
@@ -63,7 +63,7 @@ void Board::Init() {
   isProgressbarRunning = false;
   lowestNumber_ = 1;
   // The start point may be left over from a game that began higher than this one.
-  startFrom_ = std::min(startFrom_, StartPointOf(highestNumber_));
+  startFrom_ = std::min(startFrom_, GetNearestStartFrom(highestNumber_));
 
   Layout layout = NewDealer().InitBlockNewGame(startFrom_);
   ShapeMaker(layout, CurrentShapeRules(), Rng())
@@ -91,9 +91,21 @@ void Board::StopPlay() {
 
 void Board::DeSpawnBoard() {
   StopPlay();
+  ClearBoard();
+}
+
+void Board::ClearBoard() {
   ConnectorManager::I().DespawnAll();
   if (CountActiveBlocks() > 0) GPoolManager::I().DespawnAll(blockTemplate_);
   blocks_ = {};
+}
+
+void Board::InitAllBlock() {
+  constexpr int kLargestShown = 41;
+  DeSpawnBoard();
+  for (int value = 1; value <= kLargestShown; ++value) {
+    CreateBlock(kCellsFromBottom[value - 1], value);
+  }
 }
 
 void Board::UpdateActiveStateBoosterRemoveAllConnectors() {

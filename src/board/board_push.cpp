@@ -34,6 +34,12 @@ bool MayDealKey() {
          !PageViewBlockMgr::I().IsUnlockedAllItem();
 }
 
+void CountPushByButton() {
+  if (!std::exchange(GameData::Flags().pressedButtonPushRow, false)) return;
+  DailyGoals::I().AddProgress(GoalType::USE_BUTTON_PUSH_ROW, 1);
+  InGameNotification::ShowIfPending();
+}
+
 void IntroduceShapesOnce() {
   if (GameData::IsUnlockedBooster(GameData::KEY_UNLOCKED_BOOSTER_REMOVE_ALL_CONNECTORS)) return;
   if (++GameData::Flags().numOfTimePushRow == 1) PanelNewBlockAppear::I().ShowPanel();
@@ -51,6 +57,9 @@ void Board::RandomNewRow() {
   if (drag_->HasPiece() || isPushingRow || GameData::Flags().isRunningEffectGameover) return;
   if (!IsReachTop()) {
     StartRoutine(PushAfterEffects());
+  } else if (GameManager::I().state() == State::Packages) {
+    // A key in flight is about to open them. The countdown asks again once they have closed.
+    ResumeProgressbar();
   } else if (IsGameScreenCurrent()) {
     StartRoutine(GameOver());
   }
@@ -68,7 +77,8 @@ Routine Board::PushAfterEffects() {
   co_await Until([this] { return !isPlayingAnim; });
   if (IsGameScreenCurrent()) {
     const float seconds = CheatManager::Flags().TIME_PUSH_ROW * Constant::TIME_PUSH_ROW_DURATION;
-    ShiftBoardUp(seconds);
+    CountPushByButton();
+    ShiftBoardUp(NewDealer().GenerateListValue(CurrentLayout()), seconds);
     timeCounter = Constant::Live().TIME_PUSH_ROW;
     ResumeProgressbar();
     co_await DelayedCall(*this, seconds, [] {});
@@ -76,12 +86,7 @@ Routine Board::PushAfterEffects() {
   isPushingRow = false;
 }
 
-void Board::ShiftBoardUp(float seconds) {
-  if (std::exchange(GameData::Flags().pressedButtonPushRow, false)) {
-    DailyGoals::I().AddProgress(GoalType::USE_BUTTON_PUSH_ROW, 1);
-    InGameNotification::ShowIfPending();
-  }
-  const RowValues values = NewDealer().GenerateListValue(CurrentLayout());
+void Board::ShiftBoardUp(const RowValues& values, float seconds) {
   Move(GetListBlocks(), kUp);
   CreateNewRow(values);
   for (Block* block : GetListBlocks()) {

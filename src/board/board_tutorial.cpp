@@ -3,6 +3,7 @@
 #include "foundation/constant.h"
 #include "foundation/core/g_pool_manager.h"
 #include "session/game_manager.h"
+#include "session/game_screen/state_game.h"
 #include "session/tutorial/animated_curve_line.h"
 #include "session/tutorial/animated_square.h"
 #include "session/tutorial/perfect_arc_move.h"
@@ -14,8 +15,15 @@ namespace {
 constexpr std::pair<Cell, int> kTutorialBlocks[] = {{{8, 0}, 1}, {{8, 1}, 2}, {{8, 2}, 1},
                                                     {{8, 4}, 4}, {{8, 5}, 3}, {{7, 5}, 5}};
 constexpr int kClosingStep = 7;
+constexpr int kTimerStep = 8;
 constexpr int kFinalStep = 9;
+constexpr float kPauseAfterDial = 1;
 constexpr float kPauseBeforeFinalStep = 0.4f;
+
+void AdvanceUnlessAt(int step) {
+  GameManager& game = GameManager::I();
+  if (game.TutorialStep() != step) game.SetTutorialStep(game.TutorialStep() + 1);
+}
 
 void DespawnCopies(const Template& guide) {
   GPoolManager& pool = GPoolManager::I();
@@ -102,10 +110,16 @@ std::vector<Vec2> Board::GetPath(const std::vector<Cell>& cells) const {
 }
 
 void Board::GoToStep7() {
-  GameManager& game = GameManager::I();
-  if (game.TutorialStep() != kClosingStep) game.SetTutorialStep(game.TutorialStep() + 1);
+  AdvanceUnlessAt(kClosingStep);
   StopSequenceTutorial();
   sequenceTutorial_ = StartRoutine(FinishTutorial());
+}
+
+void Board::GoToStep8() { AdvanceUnlessAt(kTimerStep); }
+
+void Board::ShowProgressbarTutorial() {
+  const auto goOn = [this] { CallAfter(kPauseAfterDial, [this] { GoToStep7(); }); };
+  StateGame::I().AnimProgressbarFadeInTutorial(goOn, 0);
 }
 
 Routine Board::FinishTutorial() {

@@ -2,6 +2,7 @@
 
 #include "cosmetics/looks/skin_manager.h"
 #include "foundation/constant.h"
+#include "foundation/dev/cheat_manager.h"
 #include "foundation/record/game_data.h"
 #include "session/game_manager.h"
 
@@ -18,6 +19,7 @@ void PrepareMode(Mode mode) {
     rules.HIGHEST_NUMBER_CAN_REACH = Constant::HIGHEST_NUMBER_CAN_REACH_IN_ENDLESS;
     rules.COMPLIMENT_NUMBERS = {10, 15, 20, 25, 50, 100, rules.HIGHEST_NUMBER_CAN_REACH};
   }
+  CheatManager::ApplyCompliments();
   GameManager::I().currentMode = mode;
 
   const int skin = mode == Mode::Classic ? SkinManager::kClassicSkin : SkinManager::kEndlessSkin;

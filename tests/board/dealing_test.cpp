@@ -26,7 +26,7 @@ TEST(Difficulty, RisesAtTenAndEighteen) {
                {18, 18, 4, 3, 2, 2}, {25, 18, 4, 3, 3, 2}, {35, 18, 4, 3, 3, 3}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.highest);
-    EXPECT_EQ(StartPointOf(c.highest), c.startFrom);
+    EXPECT_EQ(GetNearestStartFrom(c.highest), c.startFrom);
     EXPECT_EQ(GetInitRowCount(c.highest), c.rows);
     EXPECT_EQ(MaxConnection(c.highest), c.connection);
     EXPECT_EQ(CountdownStage(c.highest, 25, false), c.classicStage);

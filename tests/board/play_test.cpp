@@ -1,6 +1,7 @@
 #include "board/block.h"
 #include "board/board_fixture.h"
 #include "board/dynamic_grid.h"
+#include "board/rules/block_helper.h"
 #include "board/rules/drag_limits.h"
 #include "engine/core/camera.h"
 #include "session/game_manager.h"
@@ -53,6 +54,17 @@ TEST_F(Play, AShapeMovesAsOneAndComesApartWhereItMerges) {
   EXPECT_EQ(Seen(), Stack({{2, 6, 1, 3, 3, 7}, {7, 8, 0, 5, 8, 9}}, {{{7, 2}, {7, 3}}}));
   Move({{7, 2}, {7, 3}});
   EXPECT_EQ(Seen(), Stack({{2, 6, 0, 1, 4, 7}, {7, 8, 0, 5, 8, 9}}));
+}
+
+TEST_F(Play, AShapeLosesOneBlockOrComesApartAltogether) {
+  Start(Stack({{1}, {2, 3, 4, 4}}, {{{8, 1}, {8, 0}}, {{8, 0}, {7, 0}}, {{8, 1}, {8, 2}}}));
+  const Board& board = Board::I();
+  EXPECT_EQ(board.BlockAt({7, 0})->GetListBlocksInBottom().back(), board.BlockAt({7, 0}));
+  EXPECT_EQ(BlockHelper::GetNeighbor(Seen(), {8, 2}, /*hasConnection=*/false), (Piece{{8, 3}}));
+  board.BlockAt({7, 0})->DisconnectAllBlocks(/*recursive=*/false);
+  EXPECT_EQ(Seen().links.size(), 2u);
+  board.BlockAt({8, 0})->DisconnectAllBlocks(/*recursive=*/true);
+  EXPECT_TRUE(Seen().links.empty());
 }
 
 TEST_F(Play, ARowComesAtZeroButWaitsForTheHeldBlock) {

@@ -53,6 +53,16 @@ TEST_F(BoardTest, WildDragsGetThroughTheTutorialAndBothTips) {
   ReachBoard();
 }
 
+TEST_F(BoardTest, AGameFromFiveCanBeWon) {
+  Start(Stack({{1, 2, 1, 5}}), 5);
+  for (int move = 0; GameManager::I().numBlockMax == 0; ++move) {
+    ASSERT_LT(move, 4000) << "got as far as " << GameData::GetHighestNumber();
+    bot.PlayToWin();
+    ASSERT_NO_FATAL_FAILURE(ReachBoard());
+  }
+  EXPECT_EQ(GameData::GetHighestNumber(), 25);
+}
+
 TEST_F(BoardTest, WholeGamesLeadThroughAContinueToAReplayFromEachStartPoint) {
   prefs().SetInt("coin", 1000);
   Start(Stack({{1, 2, 1, 18}}), 18);

@@ -104,6 +104,15 @@ void Bot::PlayWell() {
   }
 }
 
+void Bot::PlayToWin() {
+  driver_.WaitUntil([] { return Board::I().IsStill(); });
+  if (!IsBoardInReach()) return;
+  const Layout layout = Board::I().CurrentLayout();
+  DragPath path = FindMergingMove(layout);
+  if (path.empty()) path = FindDiggingMove(layout);
+  path.empty() ? DragWildly(RandomMove(layout, random_)) : driver_.Drag(path);
+}
+
 void Bot::PlayWildly() {
   const Layout layout = Board::I().CurrentLayout();
   DragPath path = random_.Value() < 0.5f ? FindMergingMove(layout) : DragPath();

@@ -21,6 +21,8 @@ class Bot {
   bool ReachBoard();
   // Waits for a still board and merges a pair, or asks for a new row when it finds none.
   void PlayWell();
+  // The same, but first tries to dig a pair out, and leaves the rows to the countdown.
+  void PlayToWin();
   // A drag to anywhere, at any speed, without waiting for the board to be ready for it.
   void PlayWildly();
 

@@ -1,8 +1,11 @@
 #include "bot/move_planner.h"
 
 #include <deque>
+#include <functional>
+#include <utility>
 
 #include "board/rules/drag_limits.h"
+#include "board/rules/gravity.h"
 #include "engine/core/random.h"
 
 namespace tessory {
@@ -16,7 +19,10 @@ Layout Dragged(Layout layout, Cell offset) {
   return layout;
 }
 
-DragPath ShortestMergeFrom(Layout layout, Cell start) {
+// Whether a move will do, given the board with the held piece where it has got to, and a next step.
+using Goal = std::function<bool(const Layout& there, Cell step)>;
+
+DragPath ShortestMoveFrom(Layout layout, Cell start, const Goal& willDo) {
   layout.held = layout.PieceAt(start);
   Grid<bool> reached;
   reached[start] = true;
@@ -27,7 +33,8 @@ DragPath ShortestMergeFrom(Layout layout, Cell start) {
       if (!CheckNeighbor(there, step, /*isBoardMoving=*/false) || reached[at + step]) continue;
       DragPath path = open.front();
       path.push_back(at + step);
-      if (CanMerge(there, step)) return path;
+      if (willDo(there, step)) return path;
+      if (CanMerge(there, step)) continue;
       reached[at + step] = true;
       open.push_back(std::move(path));
     }
@@ -35,15 +42,27 @@ DragPath ShortestMergeFrom(Layout layout, Cell start) {
   return {};
 }
 
-}  // namespace
-
-DragPath FindMergingMove(const Layout& layout) {
+DragPath FindMove(const Layout& layout, const Goal& willDo) {
   for (Cell cell : kCellsFromTop) {
     if (!layout.HasBlock(cell)) continue;
-    if (DragPath path = ShortestMergeFrom(layout, cell); !path.empty()) return path;
+    if (DragPath path = ShortestMoveFrom(layout, cell, willDo); !path.empty()) return path;
   }
   return {};
 }
+
+bool OpensMerge(const Layout& there, Cell step) {
+  if (CanMerge(there, step)) return true;
+  Layout after = Dragged(there, step);
+  // Any other place only leads to one of these.
+  if (DropDistance(after, std::exchange(after.held, {})) > 0) return false;
+  while (IsNeedToShift(after)) RunFallPass(after);
+  return !FindMergingMove(after).empty();
+}
+
+}  // namespace
+
+DragPath FindMergingMove(const Layout& layout) { return FindMove(layout, CanMerge); }
+DragPath FindDiggingMove(const Layout& layout) { return FindMove(layout, OpensMerge); }
 
 DragPath RandomMove(const Layout& layout, Random& random) {
   const std::vector<Cell> blocks = GetListBlockOrderByValue(layout);

@@ -32,6 +32,22 @@ Node& Spawn(const Template& effect, Vec2 position, Sorting order = sorting::kFly
   return Place(*GPoolManager::I().Spawn(effect), position, order);
 }
 
+void TintFor(Node& burst, int value) {
+  const Color color = SkinManager::I().GetBlockColor(value - 1);
+  burst.ForEach<ParticleSystem>([color](ParticleSystem& layer) {
+    if (!layer.settings.additive && layer.settings.palette.empty()) layer.SetStartColor(color);
+  });
+}
+
+// On the developers' test board a burst goes with the look that the block wears.
+int ValueOfBurst(int value) {
+  const CheatFlags& cheats = CheatManager::Flags();
+  if (!cheats.isCheatingMap) return value;
+  if (cheats.isCheatingStarIsNumber15 && value > cheats.starNumber) --value;
+  const bool isGoal = value >= Constant::Live().HIGHEST_NUMBER_CAN_REACH_IN_NUMBERS;
+  return cheats.isCheatingPowerOfTwoNumber && isGoal ? Block::kClassicGoal : value;
+}
+
 }  // namespace
 
 Vec2 BoardEffects::ComboAnchor() {
@@ -41,7 +57,9 @@ Vec2 BoardEffects::ComboAnchor() {
 BoardEffects::BoardEffects()
     : poolParticleMergeNormal_(MergeBurstTemplate()),
       poolParticleMergeBigBlock_(GoalBurstTemplate()),
+      poolParticleMergeBigBlockCheat_(StarBurstTemplate()),
       poolParticleCut_(CutBurstTemplate()),
+      raiseBurst_(RaiseBurstTemplate()),
       holderBurst_(HolderBurstTemplate()),
       coinBurst_(CoinBurstTemplate()),
       flare_(FlareTemplate()),
@@ -59,12 +77,18 @@ void BoardEffects::PlaySoundMerge(bool isFirstOfTurn) {
 }
 
 void BoardEffects::SpawnEffect(Vec2 position, int value, Sorting order) {
-  const bool isGoal = value >= Constant::Live().HIGHEST_NUMBER_CAN_REACH;
-  Node& burst = (isGoal ? poolParticleMergeBigBlock_ : poolParticleMergeNormal_).Get().node();
-  const Color color = SkinManager::I().GetBlockColor(value - 1);
-  Place(burst, position, order).ForEach<ParticleSystem>([color](ParticleSystem& layer) {
-    if (!layer.settings.additive && layer.settings.palette.empty()) layer.SetStartColor(color);
-  });
+  const int shown = ValueOfBurst(value);
+  TintFor(Place(MergePoolFor(shown).Get().node(), position, order), shown);
+}
+
+ParticlePooling& BoardEffects::MergePoolFor(int value) {
+  if (value < Constant::Live().HIGHEST_NUMBER_CAN_REACH) return poolParticleMergeNormal_;
+  return CheatManager::Flags().isCheatingStarIsNumber15 ? poolParticleMergeBigBlockCheat_
+                                                        : poolParticleMergeBigBlock_;
+}
+
+void BoardEffects::SpawnEffect2(Vec2 position, int value) {
+  TintFor(Spawn(raiseBurst_, position, sorting::kBoosterEffect), value);
 }
 
 void BoardEffects::SpawnEffectHolder(Vec2 position) { Spawn(holderBurst_, position); }

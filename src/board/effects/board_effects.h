@@ -26,6 +26,8 @@ class BoardEffects final : public Component {
   void PlaySoundMerge(bool isFirstOfTurn);
   // The burst of a merge that made that value.
   void SpawnEffect(Vec2 position, int value, Sorting order = sorting::kMergeEffect);
+  // Chips that fly upwards, for a block that was raised to that value.
+  void SpawnEffect2(Vec2 position, int value);
   void SpawnEffectHolder(Vec2 position);
   void SpawnCoinBurst(Vec2 position);
   void SpawnFlare(Vec2 position);
@@ -41,11 +43,14 @@ class BoardEffects final : public Component {
   void SpawnParticleDestroyConnector(Vec2 position, float cutAngle);
 
  private:
+  ParticlePooling& MergePoolFor(int value);
+
   ParticlePooling poolParticleMergeNormal_;
   ParticlePooling poolParticleMergeBigBlock_;
+  ParticlePooling poolParticleMergeBigBlockCheat_;
   ParticlePooling poolParticleCut_;
   TextComboPool poolTextCombo_;
-  Template holderBurst_, coinBurst_, flare_, saw_, dust_;
+  Template raiseBurst_, holderBurst_, coinBurst_, flare_, saw_, dust_;
   Handle<RewardFlights> rewards_;
 
   Handle<ParticleSystem> trail_;

@@ -138,6 +138,16 @@ Template GoalBurstTemplate() {
                  Glint(art::fx::rays, 5, 0.6f, kGold.WithAlpha(0.7f)), Sparkles(14, 9)});
 }
 
+Template StarBurstTemplate() {
+  return Polled("StarBurst", {Stars(36, 11), Ring(4.2f, 0.5f, kGold), Sparkles(14, 9, kGold)});
+}
+
+Template RaiseBurstTemplate() {
+  ParticleSettings rising = Chips(14, 3);
+  rising.gravity = -9;
+  return SelfDespawning("RaiseBurst", {rising, Sparkles(6, 4)});
+}
+
 Template HolderBurstTemplate() {
   return SelfDespawning(
       "HolderBurst", {Stars(10, 4), Ring(1.8f, 0.35f, kGold), Glint(art::fx::flare, 2.4f, 0.35f)});

@@ -10,6 +10,9 @@ class ParticleSystem;
 // additive nor has a palette takes the block's colour.
 Template MergeBurstTemplate();
 Template GoalBurstTemplate();
+// Of the goal block in the developers' star look.
+Template StarBurstTemplate();
+Template RaiseBurstTemplate();
 // Where a goal block, a coin, and a tag or key arrive. These hold up a row push.
 Template HolderBurstTemplate();
 Template CoinBurstTemplate();

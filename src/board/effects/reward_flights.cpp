@@ -98,7 +98,10 @@ Routine RewardFlights::SpawnKey(Vec2 start) {
   effects_.SpawnFlare(button.Rect().Position());
   AudioManager::PlayEffect("ZMoveToHolder");
   button.PlayAnimationBounce();
+  co_await ShowPackage();
+}
 
+Routine RewardFlights::ShowPackage() {
   Packages::I().openFrom = "Play";
   PostEvent(EventID::OnSaveGame);
   co_await RealSeconds(kPauseBeforePackages);

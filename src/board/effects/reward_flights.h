@@ -19,6 +19,7 @@ class RewardFlights final : public Component {
   Routine SpawnCoin(Vec2 start, float wait);
   Routine SpawnSpinWheel(Vec2 start);
   Routine SpawnKey(Vec2 start);
+  Routine ShowPackage();
   Routine Fly(Template reward, Vec2 start, Handle<Node> target);
 
   BoardEffects& effects_;

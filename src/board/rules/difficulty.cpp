@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "foundation/constant.h"
+
 namespace tessory {
 namespace {
 
@@ -11,10 +13,12 @@ struct Stage {
   int maxConnection;
 };
 
-constexpr Stage kStages[] = {{5, 2, 0}, {10, 3, 1}, {18, 4, 3}};
+constexpr Stage kStages[] = {{Constant::START_FROM_LEVEL1, 2, 0},
+                             {Constant::START_FROM_LEVEL2, 3, 1},
+                             {Constant::START_FROM_LEVEL3, 4, 3}};
 constexpr int kLastCountdownStage = 3;
-constexpr int kLastEndlessStageFrom = 35;
-constexpr int kComplimentEvery = 5;
+constexpr int kLastEndlessStageFrom = Constant::NUMBER_TO_START_DYNAMIC_RANDOM;
+constexpr int kComplimentEvery = Constant::COMPLIMENT_PER_X_NUMBER;
 // From here on Endless also praises the numbers that end in 3 and 8.
 constexpr int kFrequentComplimentsFrom = 28;
 
@@ -24,7 +28,7 @@ int StageIndex(int highest) {
 
 }  // namespace
 
-int StartPointOf(int highest) { return kStages[StageIndex(highest)].startFrom; }
+int GetNearestStartFrom(int highest) { return kStages[StageIndex(highest)].startFrom; }
 int GetInitRowCount(int highest) { return kStages[StageIndex(highest)].startingRows; }
 int MaxConnection(int highest) { return kStages[StageIndex(highest)].maxConnection; }
 

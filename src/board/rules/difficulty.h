@@ -6,7 +6,7 @@
 namespace tessory {
 
 // The start point of that stage of the game: 5, 10 or 18.
-int StartPointOf(int highest);
+int GetNearestStartFrom(int highest);
 int GetInitRowCount(int highest);
 // 0 for no shapes, 1 for pairs only, 3 for shapes of up to four blocks.
 int MaxConnection(int highest);

@@ -1,13 +1,13 @@
 #pragma once
 
 #include "board/rules/layout.h"
-#include "engine/core/math.h"
+#include "foundation/constant.h"
 
 // Where the held piece, `Layout::held`, may go.
 namespace tessory {
 
 // How far, in world units, a held block leans towards a cell that it may not enter.
-inline constexpr float kLeanDistance = 0.135f;
+inline constexpr float kLeanDistance = Constant::LIMIT_DISTANCE;
 
 // Whether each held block, moved by the step, finds a free cell or its own value. While the board
 // is moving, an equal block above or below is out of reach: that merge is left to gravity.

@@ -7,6 +7,7 @@
 #include "board/board_sorting.h"
 #include "board/dynamic_grid.h"
 #include "board/effects/board_effects.h"
+#include "board/rules/block_helper.h"
 #include "board/rules/drag_limits.h"
 #include "board/rules/gravity.h"
 #include "board/turn/board_turn.h"
@@ -22,7 +23,6 @@ namespace tessory {
 namespace {
 
 constexpr int kTurnsBetweenSaves = 7;
-constexpr int kClassicGoal = 25;
 // A far finger pulls the piece this far in a frame, so that it never jumps over a cell.
 constexpr float kLongestStep = 0.5f;
 constexpr float kSettleAfterFirstStep = 0.1f;
@@ -90,7 +90,7 @@ void BoardDrag::ReportInconsistencies() const {
 }
 
 bool BoardDrag::MayTake(const Block& block) const {
-  if (!GameData::IsEndless() && block.Value() == kClassicGoal) return false;
+  if (!GameData::IsEndless() && block.Value() == Block::kClassicGoal) return false;
   return GameData::IsFinishTutorial() ||
          TutorialAllowsPick(GameManager::I().TutorialStep(), block.Position());
 }
@@ -146,8 +146,9 @@ void BoardDrag::OnPointerEndDrag() {
 void BoardDrag::CheckUseBooster() {
   Block& pressed = *piece_.front();
   Reset();
-  if (IsChoosingBlockToRaise() && BlockUnder(touchWorldPos_) == &pressed)
+  if (IsChoosingBlockToRaise() && BlockUnder(touchWorldPos_) == &pressed) {
     board_.RaiseValue(pressed);
+  }
 }
 
 Piece BoardDrag::HeldCells() const {
@@ -175,8 +176,7 @@ Vec2 BoardDrag::NextPosition() const {
   const Block& lead = *piece_.front();
   const Vec2 touch = CalculateLimitWhenDragToBorder(touchWorldPos_);
   const Vec2 target = LimitedToNeighbors(touch);
-  const Cell gap = DynamicGrid::CellAt(touch) - lead.Position();
-  const bool isNear = std::abs(gap.row) <= 1 && std::abs(gap.col) <= 1;
+  const bool isNear = BlockHelper::IsNeighbor(DynamicGrid::CellAt(touch), lead.Position());
   return isNear ? target : MoveTowards(lead.node().Position(), target, kLongestStep);
 }
 

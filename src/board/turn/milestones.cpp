@@ -64,7 +64,7 @@ void SendToCompliment(Block& block) {
     GooglePlayerServiceMgr::PostNumOfBlockMax(block.goalNumber);
   }
   screen.blockZ = block;
-  if (!GameData::IsEndless()) screen.UpdatePanelBlockPositionWhenReachMaxBlock();
+  screen.UpdatePanelBlockPositionWhenReachMaxBlock();
   screen.PlayParticleFireWork();
   block.DoAnimMoveToCompliment(screen.PanelBlock().Position(), kDelayToCompliment);
 }

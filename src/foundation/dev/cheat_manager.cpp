@@ -10,7 +10,6 @@ namespace tessory {
 namespace {
 
 constexpr float kFastTimers = 100;
-constexpr int kPowerOfTwoGoal = 11;
 constexpr int kStarGoal = 12;
 
 }  // namespace
@@ -40,6 +39,11 @@ void CheatManager::ApplyGoal() {
   int& goal = Constant::Live().HIGHEST_NUMBER_CAN_REACH_IN_NUMBERS;
   if (Flags().isCheatingPowerOfTwoNumber) goal = kPowerOfTwoGoal;
   if (Flags().isCheatingStarIsNumber15) goal = kStarGoal;
+}
+
+void CheatManager::ApplyCompliments() {
+  if (!Flags().isCheatingCompliment) return;
+  Constant::Live().COMPLIMENT_NUMBERS = {6, 7, 8, Constant::Live().HIGHEST_NUMBER_CAN_REACH};
 }
 
 }  // namespace tessory

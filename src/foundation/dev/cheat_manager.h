@@ -37,9 +37,14 @@ struct CheatFlags {
 
 namespace CheatManager {
 
+// The value that shows as 2048.
+inline constexpr int kPowerOfTwoGoal = 11;
+
 const CheatFlags& Flags();
 // Lowers the Classic goal as the switches ask. Comes before anything reads the goal.
 void ApplyGoal();
+// Praises small values if the switch asks. Comes after a mode has set its own numbers.
+void ApplyCompliments();
 
 }  // namespace CheatManager
 }  // namespace tessory

@@ -4,13 +4,15 @@
 
 #include <nlohmann/json.hpp>
 
+#include "foundation/constant.h"
+
 namespace tessory {
 namespace {
 
 using Json = nlohmann::ordered_json;
 
-constexpr int kLowestStart = 5;
-constexpr int kTopValue = 1'000'000;
+constexpr int kLowestStart = Constant::START_FROM_LEVEL1;
+constexpr int kTopValue = Constant::HIGHEST_NUMBER_CAN_REACH_IN_ENDLESS;
 // Far above any real game, and far enough below the types' limits to go on counting.
 constexpr double kLargestScore = 1e18;
 constexpr double kLargestCount = 1e9;

@@ -78,7 +78,7 @@ Compliment::~Compliment() = default;
 Node& Compliment::PanelBlock() const { return *view_->panelBlock; }
 
 void Compliment::UpdatePanelBlockPositionWhenReachMaxBlock() {
-  PanelBlock().SetAnchoredY(kRecordsLayout.blockY);
+  PanelBlock().SetAnchoredY((ShowsRecords() ? kRecordsLayout : kPlainLayout).blockY);
 }
 
 void Compliment::PlayParticleFireWork() {
