@@ -17,7 +17,7 @@ namespace {
 
 constexpr Vec2 kOffScreen{1000, 0};
 constexpr float kCellPitch = 57;
-constexpr Vec2 kTopBlockAt{-444, -44};
+constexpr Vec2 kTopBlockAt{-424, -44};
 constexpr kit::Box kLayoutBox{{-72, -52}, {440, 330}};
 
 Vec2 CenterOf(Cell cell) {
