@@ -47,6 +47,9 @@ void StateManager::LoadNextStateInstant(std::string_view name, bool replace) {
   if (!next) return;
   BeginSwitch(*next, replace, false);
   EndSwitch(*next);
+  exitGuard_->SetActive(true);
+  exitWait_.Stop();
+  exitWait_ = CallAfter(Constant::ANIMATION_DURATION, [this] { exitGuard_->SetActive(false); });
 }
 
 GameState* StateManager::AcceptSwitch(std::string_view name) {
@@ -69,8 +72,6 @@ Routine StateManager::SwitchTo(Handle<GameState> next, bool replace) {
 }
 
 void StateManager::BeginSwitch(GameState& next, bool replace, bool isAnim) {
-  // After an instant switch it may still be leaving, and would then hide itself once it is back.
-  for (const Tween& leaving : TweensOf(next.panel())) leaving.Complete();
   isBusy_ = isSwitching_ = true;
   EnableShield();
   if (replace && currentGameState_) currentGameState_->OnExit(true);
@@ -168,7 +169,7 @@ void StateManager::SetActivePanelLoading(bool isActive) {
 void StateManager::RouteBackKey() {
   const bool offersCoins = FreeCoin::I().IsShowing();
   if (AnyShowingPopup() || offersCoins) popupBackKeyFrame_ = Time::Frame();
-  if (IsShieldEnabled()) return;
+  if (IsHoldingInput()) return;
   if (offersCoins) return FreeCoin::I().OnCloseClicked();
   if (AnyShowingPopup()) return showingPopups_.back()->OnKeyBack();
   const bool answers = CurrentStateName() == "Game" || GameData::Flags().canUseBackButton;
@@ -182,7 +183,9 @@ bool StateManager::DidPopupTakeBackKey() const {
 void AddStateManager(Node& scene) {
   Node& node = scene.AddChild("StateManager");
   kit::AddCanvas(node, sorting::kShield);
-  node.Add<StateManager>(kit::AddTouchArea(node).node());
+  Node& exitGuard = kit::AddTouchArea(node).node();
+  exitGuard.SetActive(false);
+  node.Add<StateManager>(kit::AddTouchArea(node).node(), exitGuard);
 }
 
 }  // namespace tessory

@@ -16,7 +16,7 @@ class StateManager final : public UpdatedSceneSingleton<StateManager> {
  public:
   static constexpr std::string_view defaultStateName = "Home";
 
-  explicit StateManager(Node& shield) : imgShield_(shield) {}
+  StateManager(Node& shield, Node& exitGuard) : imgShield_(shield), exitGuard_(exitGuard) {}
 
   // ---- Switching. An unknown name is logged and ignored.
 
@@ -54,6 +54,8 @@ class StateManager final : public UpdatedSceneSingleton<StateManager> {
   void ForceDisableShield() { imgShield_->SetActive(false); }
   void EnableShieldWithDuration(float duration);
   bool IsShieldEnabled() const { return imgShield_->IsActiveSelf(); }
+  // The shield is up, or the screen that an instant switch left is still sliding away.
+  bool IsHoldingInput() const { return IsShieldEnabled() || exitGuard_->IsActiveSelf(); }
 
   // ---- Whether the game may interrupt play.
 
@@ -93,6 +95,9 @@ class StateManager final : public UpdatedSceneSingleton<StateManager> {
   void RouteBackKey();
 
   Handle<Node> imgShield_;
+  // A screen on its way out still has live buttons, and an action to run once it is gone.
+  Handle<Node> exitGuard_;
+  RoutineHandle exitWait_;
   std::vector<Handle<GameState>> states_;
   std::vector<Handle<GameState>> popups_;
   std::vector<Handle<GameState>> showingPopups_;

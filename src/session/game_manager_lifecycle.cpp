@@ -67,8 +67,8 @@ bool GameManager::CheckToGoHome() {
     return false;
   }
   if (FreeCoin::I().IsShowing()) return false;
-  // Whatever holds the shield up would carry on over Home, with a board that is gone.
-  if (StateManager::I().IsShieldEnabled()) return false;
+  // Either would carry on over Home, with a board that is gone.
+  if (StateManager::I().IsHoldingInput() || !GameData::IsFinishTutorial()) return false;
   GameEventLog::TrackAutoGoHome();
   StateManager::I().LoadNextStateInstant("Home");
   if (CurrentScreen() == "Home") ForgetInterruptedPlay();

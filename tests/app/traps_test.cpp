@@ -12,13 +12,14 @@ constexpr double kLongAbsence = 8000;
 
 using TrapsTest = SessionTest;
 
-TEST_F(TrapsTest, AScreenReopenedWhileItIsStillLeavingStays) {
+TEST_F(TrapsTest, AScreenReopenedAsSoonAsPossibleStays) {
   SkipTutorials();
   Launch();
   Tap("PopUpDailyBonus.OnCloseButtonClicked");
   Tap("StateHome.OnButtonShopClicked");
   Tap(kCloseShop);
-  ASSERT_TRUE(game.WaitUntil([&] { return game.FindButton("StateHome.OnButtonShopClicked").has_value(); }));
+  ASSERT_TRUE(
+      game.WaitUntil([&] { return game.FindButton("StateHome.OnButtonShopClicked").has_value(); }));
   game.Tap("StateHome.OnButtonShopClicked");
   game.Wait(2);
   EXPECT_TRUE(game.State().HasButton(kCloseShop));
@@ -52,6 +53,18 @@ TEST_F(TrapsTest, ALongAbsenceWhileTheShopClosesKeepsTheGame) {
   Tap("FreeCoin.OnCloseClicked");
   ASSERT_TRUE(WaitForScreen("Game"));
   EXPECT_EQ(CountBlocks(), blocks);
+}
+
+TEST_F(TrapsTest, ALongAbsenceBeforeTheTutorialHasHandedOverKeepsItsPrompt) {
+  Play();
+  Tap(kPause);
+  Tap("StatePause.OnTutorialClicked");
+  Tap("StateGame.SkipTutorial");
+  game.Wait(2);
+  game.Background(kLongAbsence);
+  TapToPlay();
+  EXPECT_EQ(Glance().score, SmallGame().score);
+  EXPECT_TRUE(CountdownRuns());
 }
 
 class MonkeyTest : public testing::TestWithParam<int> {};

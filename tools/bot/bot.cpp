@@ -43,7 +43,7 @@ constexpr double kTimeBetweenLooks = 0.25;
 
 bool IsBoardInReach() {
   const StateManager* screens = StateManager::Find();
-  return screens && screens->CurrentStateName() == "Game" && !screens->IsShieldEnabled() &&
+  return screens && screens->CurrentStateName() == "Game" && !screens->IsHoldingInput() &&
          !screens->AnyShowingPopup() && GameManager::I().state() == State::Playing &&
          !StateGame::I().IsTapToPlayShowing2() && Glance().overlay.empty();
 }

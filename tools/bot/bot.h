@@ -19,6 +19,8 @@ class Bot {
   // Taps through whatever covers the board: popups, tips, ads, and a game over, after which it
   // continues once if it can pay and else plays again. False if the board cannot be reached.
   bool ReachBoard();
+  // One step of that.
+  void TapOnward();
   // Waits for a still board and merges a pair, or asks for a new row when it finds none.
   void PlayWell();
   // The same, but first tries to dig a pair out, and leaves the rows to the countdown.
@@ -33,7 +35,6 @@ class Bot {
   size_t replayFrom = 0;
 
  private:
-  void TapOnward();
   void DragWildly(const DragPath& path);
 
   Driver& driver_;

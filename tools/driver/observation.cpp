@@ -48,7 +48,7 @@ void AddTexts(Stage& stage, std::vector<std::string>& texts) {
 void AddScreens(const StateManager& screens, Observation& seen) {
   seen.screen = screens.CurrentStateName();
   for (const auto& popup : screens.ShowingPopups()) seen.popups.push_back(popup->Name());
-  seen.shield = screens.IsShieldEnabled();
+  seen.shield = screens.IsHoldingInput();
 }
 
 void AddBoardState(const Board& board, Observation& seen) {

@@ -12,6 +12,7 @@ namespace {
 
 constexpr size_t kTrailLength = 60;
 constexpr double kLongestTrap = 30;
+constexpr double kVideoSeconds = 5.2;
 constexpr int kFramesBetweenLooks = 60;
 constexpr double kSecondsBetweenProofs = 120;
 constexpr platform::ScreenSize kScreens[] = {{540, 960}, {540, 1170}, {768, 1024}};
@@ -20,18 +21,38 @@ DriverOptions OptionsFor(uint64_t seed) {
   return {.screen = kScreens[seed % std::size(kScreens)], .seed = seed};
 }
 
+// Two rows of high values with rewards on them, a few merges from a goal block.
+GameProgressSnapshot GameNearItsGoal(Random& random) {
+  constexpr int kRows[2][kBoardCols] = {{24, 24, 23, 22, 22, 21}, {20, 19, 21, 20, 19, 23}};
+  GameProgressSnapshot game{
+      .score = 5000, .numBlock20 = random.Range(0, 5), .highestNum = 24, .startFrom = 5};
+  for (int col = 0; col < kBoardCols; ++col) {
+    for (const int row : {0, 1}) game.blocks[{kBottomRow - 1 + row, col}].num = kRows[row][col];
+  }
+  for (const BlockRewards rewards :
+       {BlockRewards{.coin = true}, {.spinWheel = true}, {.key = true}}) {
+    game.blocks[{kBottomRow - 1, random.Range(0, kBoardCols)}].rewards = rewards;
+  }
+  return game;
+}
+
 std::string WhatTakesTouches() {
   DisplayList list;
   list.Build(SceneRoot(), MainCamera().View());
   const Graphic* hit = list.Raycast(MainCamera().Position());
   std::string path;
-  for (const Node* node = hit ? &hit->node() : nullptr; node; node = node->Parent()) path.insert(0, "/" + node->Name());
+  for (const Node* node = hit ? &hit->node() : nullptr; node; node = node->Parent())
+    path.insert(0, "/" + node->Name());
   return hit ? path : "nothing";
 }
 
 }  // namespace
 
-Monkey::Monkey(uint64_t seed) : random_(seed), driver_(OptionsFor(seed)), bot_(driver_, seed) {
+Monkey::Monkey(uint64_t seed)
+    : random_(seed),
+      driver_(OptionsFor(seed)),
+      bot_(driver_, seed),
+      zeal_(random_.Pick(std::array{0.15f, 0.5f, 0.8f})) {
   driver_.afterFrame = [this, audit = std::move(driver_.afterFrame)] {
     audit();
     Watch();
@@ -50,6 +71,8 @@ void Monkey::PrepareRecord() {
   prefs.SetInt(GameData::KEY_UNLOCKED_BOOSTER_REMOVE_ALL_CONNECTORS, 1);
   prefs.SetInt("highestnumber_1", random_.Pick(std::array{9, 14, 19, 24, 25, 25}));
   prefs.SetInt("STOP_NUMBERS", random_.Range(0, 55));
+  if (prefs.GetInt("highestnumber_1") >= 24)
+    prefs.SetString("gameprogress_1", GameNearItsGoal(random_).ToJson());
 }
 
 std::string Monkey::Run(double seconds) {
@@ -71,13 +94,18 @@ void Monkey::Launch() {
 }
 
 void Monkey::Act() {
-  const float choice = random_.Value();
-  if (choice < 0.62f) {
-    TapSomething();
-  } else if (choice < 0.84f) {
-    PlayAWhile();
-  } else {
+  const Observation seen = Glance();
+  if (seen.overlay == "rewarded" && random_.Value() < 0.5f) {
+    driver_.Wait(kVideoSeconds);
+  } else if (random_.Value() < 0.16f) {
     Meddle();
+  } else if (random_.Value() > zeal_) {
+    TapSomething();
+  } else if (seen.screen != "Game" || !seen.overlay.empty()) {
+    Note("onward");
+    bot_.TapOnward();
+  } else {
+    random_.Value() < 0.1f ? LetRowsRise() : PlayAWhile();
   }
   // Mostly in the middle of whatever that started.
   driver_.Wait(random_.Value() < 0.5f ? random_.Range(0.f, 0.5f) : random_.Range(0.f, 3.f));
@@ -100,7 +128,21 @@ void Monkey::TapSomething() {
   driver_.TapAt(second.at);
 }
 
+// Towards a game over.
+void Monkey::LetRowsRise() {
+  constexpr std::string_view kPushRow = "StateGame.OnButtonPushNewRowClicked";
+  Note("rows");
+  for (int rows = random_.Range(2, 10); rows > 0 && driver_.FindButton(kPushRow); --rows) {
+    driver_.Tap(kPushRow);
+    driver_.Wait(random_.Range(0.2f, 1.f));
+  }
+}
+
 void Monkey::PlayAWhile() {
+  if (driver_.FindButton("StateGame.OnTapToPlay") ||
+      driver_.FindButton("StateGame.OnTapToContinue")) {
+    return bot_.TapOnward();
+  }
   const int moves = random_.Range(1, 25);
   const bool well = random_.Value() < 0.7f;
   for (int i = 0; i < moves && failure_.empty() && Glance().screen == "Game"; ++i) {
@@ -165,7 +207,7 @@ void Monkey::ProveTheGameGoesOn() {
       if (after.screen == "Game" && after.board != before.board && !after.still) return;
     }
     if (Seconds() > limit) return Fail("no taps lead back to a game that can be played");
-    if (Glance().screen != "Game" || random_.Value() < 0.15f) TapSomething();
+    random_.Value() < 0.1f ? TapSomething() : bot_.TapOnward();
     driver_.Wait(0.3);
   }
 }
@@ -179,7 +221,8 @@ void Monkey::Watch() {
   const Observation seen = driver_.State();
   const bool isBoardInReach = seen.screen == "Game" && !seen.shield && seen.still;
   if (!seen.buttons.empty() || isBoardInReach) lastChanceToTouch_ = Seconds();
-  if (Seconds() - lastChanceToTouch_ > kLongestTrap) Fail("no touch can do anything; in the middle lies " + WhatTakesTouches());
+  if (Seconds() - lastChanceToTouch_ > kLongestTrap)
+    Fail("no touch can do anything; in the middle lies " + WhatTakesTouches());
   for (const Mode mode : {Mode::Classic, Mode::Endless}) {
     if (SaveLoad::HasGameData(mode) && !SaveLoad::LoadSnapshot(mode))
       Fail("the saved game does not load: " + SaveLoad::Load(mode));

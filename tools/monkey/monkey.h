@@ -33,6 +33,7 @@ class Monkey {
   void Launch();
   void Act();
   void TapSomething();
+  void LetRowsRise();
   void PlayAWhile();
   void Meddle();
   void ProveTheGameGoesOn();
@@ -44,6 +45,8 @@ class Monkey {
   Random random_;
   Driver driver_;
   Bot bot_;
+  // How often it plays on instead of tapping about.
+  float zeal_;
   PurchaseAudit purchases_;
   std::deque<std::string> trail_;
   std::map<std::string, int> taps_;
