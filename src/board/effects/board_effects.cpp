@@ -39,10 +39,9 @@ void TintFor(Node& burst, int value) {
   });
 }
 
-// On the developers' test board a burst goes with the look that the block wears.
+// Under the developers' switches a burst takes its colour from the look that the block wears.
 int ValueOfBurst(int value) {
   const CheatFlags& cheats = CheatManager::Flags();
-  if (!cheats.isCheatingMap) return value;
   if (cheats.isCheatingStarIsNumber15 && value > cheats.starNumber) --value;
   const bool isGoal = value >= Constant::Live().HIGHEST_NUMBER_CAN_REACH_IN_NUMBERS;
   return cheats.isCheatingPowerOfTwoNumber && isGoal ? Block::kClassicGoal : value;
@@ -77,8 +76,7 @@ void BoardEffects::PlaySoundMerge(bool isFirstOfTurn) {
 }
 
 void BoardEffects::SpawnEffect(Vec2 position, int value, Sorting order) {
-  const int shown = ValueOfBurst(value);
-  TintFor(Place(MergePoolFor(shown).Get().node(), position, order), shown);
+  TintFor(Place(MergePoolFor(value).Get().node(), position, order), ValueOfBurst(value));
 }
 
 ParticlePooling& BoardEffects::MergePoolFor(int value) {
