@@ -9,6 +9,12 @@
 
 namespace tessory {
 
+DailyItem::DailyItem(Image& icon, Text& reward, Text& day)
+    : PrizeFace(icon, reward),
+      txtDay_(day),
+      iconHome_(icon.node().LocalPosition()),
+      textHome_(reward.node().LocalPosition()) {}
+
 void DailyItem::InitUI(const DailyItemData& data, int dayNumber) {
   quantity_ = data.quantity;
   isLastDay_ = dayNumber == kBonusDays;
@@ -19,9 +25,10 @@ void DailyItem::InitUI(const DailyItemData& data, int dayNumber) {
 
 void DailyItem::ResetUI() {
   StopAnimationBounceText();
-  imageIcon_->SetColor(kWhite);
+  ResetPosition();
+  ResetImageIcon();
   if (!isLastDay_) txtReward_->SetStyle(kit::Ink(txtReward_->style().size));
-  txtReward_->SetAlpha(1);
+  ResetColorTextReward();
   txtReward_->SetText(isLastDay_ ? Constant::ToGradient(RewardText()) : RewardText());
 }
 
@@ -40,9 +47,15 @@ void DailyItem::MakeTextRewardGradient() {
   txtReward_->SetText(Constant::ToGradient(RewardText(), kScoreGradient));
 }
 
-void DailyItem::InstantHidePrize() {
-  imageIcon_->SetAlpha(0);
-  txtReward_->SetAlpha(0);
+void DailyItem::PlayAnimationGetReward(Action callback) {
+  constexpr float kSeconds = 0.5f;
+  MoveLocal(imageIcon_, {0, 0}, kSeconds);
+  MoveLocal(txtReward_, {0, 0}, kSeconds).OnComplete(std::move(callback));
+}
+
+void DailyItem::ResetPosition() {
+  imageIcon_->node().SetLocalPosition(iconHome_);
+  txtReward_->node().SetLocalPosition(textHome_);
 }
 
 std::string DailyItem::RewardText() const { return fmt::format("{} Coins", quantity_); }

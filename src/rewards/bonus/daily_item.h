@@ -2,15 +2,14 @@
 
 #include "engine/kit/kit.h"
 #include "rewards/bonus/daily_bonus_data.h"
-#include "rewards/presentation/base_item.h"
+#include "rewards/presentation/prize_face.h"
 
 namespace tessory {
 
 // One day's cell of the daily bonus.
-class DailyItem final : public Component, public IBaseItem {
+class DailyItem final : public PrizeFace {
  public:
-  DailyItem(Image& icon, Text& reward, Text& day)
-      : imageIcon_(icon), txtReward_(reward), txtDay_(day) {}
+  DailyItem(Image& icon, Text& reward, Text& day);
 
   void InitUI(const DailyItemData& data, int dayNumber);
   // The prize in place, at rest and in its plain text.
@@ -19,19 +18,18 @@ class DailyItem final : public Component, public IBaseItem {
   void PlayAnimationBounceText();
   void StopAnimationBounceText();
   void MakeTextRewardGradient();
-  void InstantHidePrize();
+  // Draws the icon and the text together in the middle of the cell.
+  void PlayAnimationGetReward(Action callback);
 
-  Node* GetRectTransformTextReward() const override { return &txtReward_->node(); }
-  Image& GetImageIcon() const override { return *imageIcon_; }
-  Text* GetTextReward() const override { return txtReward_.Get(); }
   int GetQuantity() const override { return quantity_; }
   std::string_view GetName() const override { return "DailyItem"; }
 
  private:
+  void ResetPosition();
   std::string RewardText() const;
 
-  Handle<Image> imageIcon_;
-  Handle<Text> txtReward_, txtDay_;
+  Handle<Text> txtDay_;
+  Vec2 iconHome_, textHome_;
   int quantity_ = 0;
   bool isLastDay_ = false;
 };

@@ -68,7 +68,7 @@ void PopUpDailyBonus::Awake() {
 
 bool PopUpDailyBonus::CanShowDailyBonus() {
   const bool due = BonusStreak::CanClaim(Now());
-  if (!due && Find()) I().canUpdate = true;
+  if (!due) I().canUpdate = true;
   return due;
 }
 
@@ -164,7 +164,8 @@ void PopUpDailyBonus::ShowAsClaimed() {
   SlideOut(view_->claimBonus, width);
   view_->btnVideo->SetUpPolling(false);
   view_->sheet.panelCoin->SetActiveOverrideSorting(true);
-  view_->items[indexToHighlight_]->InstantHidePrize();
+  view_->items[indexToHighlight_]->InstantHideImageIcon();
+  view_->items[indexToHighlight_]->InstantHideTextReward();
   view_->StopLights();
   view_->checkedDays[indexToHighlight_].PlayAnimation();
 }

@@ -77,8 +77,7 @@ void CountdownButton::PlayAnimationHide() {
 }
 
 bool CountdownButton::CanLeaveGame() {
-  const Packages* packages = Packages::Find();
-  if (packages && packages->willOpenPackageBlock) return false;
+  if (Packages::I().willOpenPackageBlock) return false;
   if (GameData::Flags().isPlayingAnimBestScore || !GameData::IsFinishTutorial()) return false;
   const GameManager& session = GameManager::I();
   return session.state() != State::UseBooster || session.usingBooster != BoosterType::FreezeTime;

@@ -7,6 +7,7 @@
 #include "rewards/free_coin/free_coin_view.h"
 #include "rewards/goals/daily_goals.h"
 #include "rewards/goals/in_game_notification.h"
+#include "rewards/presentation/panel_lights.h"
 #include "screens/ad_offers.h"
 #include "screens/canvas_fake_background.h"
 #include "screens/shop/state_shop.h"
@@ -57,6 +58,7 @@ void FreeCoin::ShowPanel(bool fastShow, std::string location, bool showOverlay) 
 
   canvas().SetEnabled(true);
   view_->light->SetActive(true);
+  PlayTween(FreeCoinView::kLight);
   view_->btnVideo->SetUpPolling(true);
   view_->imgOverlay->SetAlpha(fastShow && showOverlay ? kOverlayAlpha : 0);
   view_->panelCoin->FadePanel(fastShow || !showOverlay ? 1 : 0, 0, false);
@@ -135,6 +137,7 @@ Routine FreeCoin::SlideOut(float delay) {
   co_await MoveAnchoredY(view_->rectMainPanel, FreeCoinView::kHiddenY, ANIMATION_DURATION)
       .Ease(Ease::InBack)
       .Delay(delay);
+  PauseTween(FreeCoinView::kLight);
   view_->light->SetActive(false);
   canvas().SetEnabled(false);
   StateManager::I().DisableShield();

@@ -4,6 +4,7 @@
 #include "art/ui.h"
 #include "engine/kit/sparkles.h"
 #include "foundation/sorting_layers.h"
+#include "rewards/presentation/panel_lights.h"
 #include "screens/widgets/button_watch_rewarded_video.h"
 #include "screens/widgets/panel_coin.h"
 
@@ -16,7 +17,7 @@ void AddShowcase(Node& panel, FreeCoinView& view) {
   Node& well = kit::AddImage(panel, art::ui::pill, {{0, 76}, {380, 330}}).node();
   view.light = kit::AddBox(well, "Light", {.size = {368, 318}}).SetClipsChildren(true);
   kit::AddRays(*view.light, kTreasureAt, 440, 0.7f);
-  kit::AddGlow(*view.light, kTreasureAt, 300);
+  AddBreathing(kit::AddGlow(*view.light, kTreasureAt, 300, 0.8f), FreeCoinView::kLight);
   ParticleSettings glitter = kit::Twinkle(280);
   kit::AddBox(*view.light, "Glitter", {kTreasureAt}).Add<ParticleSystem>(std::move(glitter));
   view.light->SetActive(false);

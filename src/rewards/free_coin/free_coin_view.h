@@ -9,6 +9,7 @@ class PanelCoin;
 
 struct FreeCoinView {
   static constexpr float kHiddenY = 1300;
+  static constexpr std::string_view kLight = "light_free_coin";
 
   Handle<Canvas> canvas;
   Handle<Image> imgOverlay;

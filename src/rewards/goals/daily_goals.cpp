@@ -21,12 +21,12 @@ namespace record = DailyGoalPrefsManager;
 
 template <class... Tabs>
 bool AreReady() {
-  return ((!Tabs::Find() || Tabs::I().IsInitialized()) && ...);
+  return (Tabs::I().IsInitialized() && ...);
 }
 
 template <class Tab>
 int LockedItems() {
-  return Tab::Find() ? Tab::I().packagesData.GetRemainingItemToUnlock() : 0;
+  return Tab::I().packagesData.GetRemainingItemToUnlock();
 }
 
 GoalCircumstances CurrentCircumstances() {
@@ -132,8 +132,7 @@ void DailyGoals::RecordCompletion(int slot, bool withBanner) {
   const Goal& goal = todayGoals_[slot];
   record::SetHaveBeenCompletedGoal(goal.prefsKey, true);
   record::SetWillPlayAnimationCompletedDailyGoal(slot, true);
-  InGameNotification* banner = InGameNotification::Find();
-  if (withBanner && banner) banner->SetWillShowNoti(goal);
+  if (withBanner) InGameNotification::I().SetWillShowNoti(goal);
 }
 
 int DailyGoals::GetNumGoalCompleted() const {

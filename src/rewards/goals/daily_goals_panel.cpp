@@ -5,6 +5,7 @@
 #include "rewards/goals/daily_goals.h"
 #include "rewards/goals/in_game_notification.h"
 #include "rewards/goals/widgets/daily_goals_view.h"
+#include "rewards/presentation/panel_lights.h"
 #include "screens/state_manager.h"
 #include "services/analytics/game_event_log.h"
 #include "session/game_manager.h"
@@ -42,9 +43,9 @@ void DailyGoals::ShowPanelIfRequested() {
 
 void DailyGoals::ShowPanel(bool /*showFast*/) {
   if (onShowPanel) onShowPanel();
-  if (InGameNotification* banner = InGameNotification::Find()) banner->CancelShowNoti();
+  InGameNotification::I().CancelShowNoti();
   callbackAfterClose_ = {};
-  view_->light.Play();
+  PlayTween(DailyGoalsView::kLight);
   view_->sheet.panelCoin->UpdateText();
   StateManager::I().EnableShield();
   view_->sheet.SlideIn();
@@ -60,7 +61,7 @@ void DailyGoals::HidePanel(float delay) {
 }
 
 void DailyGoals::OnHidden() {
-  view_->light.Pause();
+  PauseTween(DailyGoalsView::kLight);
   HighlightChest(-1);
   RunOnce(callbackAfterClose_);
 }

@@ -38,13 +38,13 @@ Look LookOf(const SpinwheelData& data) {
 
 void Prize::Init(const SpinwheelData& data, bool isAnim, float delay) {
   data_ = data;
-  icon_->SetColor(kWhite);
-  txtQuanlity_->SetColor(data.textColor);
+  ResetImageIcon();
+  txtReward_->SetColor(data.textColor);
   if (!isAnim) return UpdatePrize();
 
-  Scale(icon_, 1.3f, 0.15f).Delay(delay).Loops(2, Loop::Yoyo);
+  Scale(imageIcon_, 1.3f, 0.15f).Delay(delay).Loops(2, Loop::Yoyo);
   // The amount flips over, which on a flat screen is a swing of its width.
-  Scale(txtQuanlity_, Vec2{-1.35f, 1.35f}, 0.15f)
+  Scale(txtReward_, Vec2{-1.35f, 1.35f}, 0.15f)
       .Delay(delay)
       .Loops(2, Loop::Yoyo)
       .OnStepComplete([this] { UpdatePrize(); });
@@ -52,16 +52,13 @@ void Prize::Init(const SpinwheelData& data, bool isAnim, float delay) {
 
 void Prize::UpdatePrize() {
   const Look look = LookOf(data_);
-  icon_->SetSprite(look.sprite);
-  icon_->node().SetSize({look.size, look.size});
+  imageIcon_->SetSprite(look.sprite);
+  imageIcon_->node().SetSize({look.size, look.size});
 
   const bool isEmpty = data_.type == PrizeType::Empty;
-  txtQuanlity_->SetText(isEmpty ? "EMPTY" : std::to_string(data_.quantity));
-  txtQuanlity_->SetFontSize(isEmpty ? 24.5f : 34);
+  txtReward_->SetText(isEmpty ? "EMPTY" : std::to_string(data_.quantity));
+  txtReward_->SetFontSize(isEmpty ? 24.5f : 34);
 }
-
-void Prize::FadeOutTextReward() { Fade(txtQuanlity_, 0, 0.2f); }
-void Prize::HideImageIcon() { Fade(icon_, 0, 0.3f); }
 
 int Prize::GetItemType() const {
   if (data_.type == PrizeType::Currency) return 0;

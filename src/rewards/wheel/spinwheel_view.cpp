@@ -5,6 +5,7 @@
 #include "foundation/constant.h"
 #include "foundation/sorting_layers.h"
 #include "rewards/wheel/spin_wheel.h"
+#include "rewards/wheel/wheel_flourishes.h"
 #include "screens/widgets/button_disable.h"
 #include "screens/widgets/button_watch_rewarded_video.h"
 #include "screens/widgets/panel_coin.h"
@@ -44,6 +45,7 @@ SpinwheelView BuildSpinwheelView(Node& node) {
 
   kit::AddRays(panel, kWheelCenter, 980, 0.42f);
   view.spinwheel = BuildSpinWheel(panel, kWheelCenter);
+  view.flourishes = WheelFlourishes::AddTo(panel, kWheelCenter);
   view.track = BuildGiftTrack(panel, {10, 250});
   kit::AddTitle(panel, "LUCKY WHEEL", {{0, 406}, {340, 72}});
   view.btnClose = kit::AddIconButton(panel, art::icons::close,

@@ -9,11 +9,13 @@ namespace tessory {
 class ButtonWatchRewardedVideo;
 class PanelCoin;
 class SpinWheel;
+class WheelFlourishes;
 
 struct SpinwheelView {
   ScreenFrame frame;
   Handle<Image> overlay;
   Handle<SpinWheel> spinwheel;
+  Handle<WheelFlourishes> flourishes;
   GiftTrack track;
   kit::PushButton btnClose;
   // Stops that button during the slides, without greying it.

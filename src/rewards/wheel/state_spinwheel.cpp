@@ -12,6 +12,7 @@
 #include "rewards/wheel/spin_wheel_arrow.h"
 #include "rewards/wheel/spinwheel_time_verify.h"
 #include "rewards/wheel/spinwheel_view.h"
+#include "rewards/wheel/wheel_flourishes.h"
 #include "screens/state_manager.h"
 #include "screens/widgets/button_watch_rewarded_video.h"
 #include "screens/widgets/panel_coin.h"
@@ -40,6 +41,7 @@ StateSpinwheel::~StateSpinwheel() = default;
 
 void StateSpinwheel::Awake() {
   GameState::Awake();
+  PayPrizeDue();
   SpinwheelTimeVerify::UpdateTimeToNextSpin();
   view_->buttonVideoSpin->button()->OnClick("StateSpinwheel.OnSpinVideoClicked",
                                             [this] { OnSpinVideoClicked(); });
@@ -91,6 +93,7 @@ Routine StateSpinwheel::ShowSpinWheel() {
   SpinwheelTimeVerify::UpdateTimeToNextSpin();
   UpdatePrizes(0, false);
   view_->spinwheel->ResetRotatetion();
+  view_->flourishes->SetActiveParticleSystem(true);
   HideBottom();
   view_->bottomUI->alpha = 0;
   view_->track.group->alpha = 0;
@@ -121,6 +124,7 @@ Routine StateSpinwheel::HideSpinWheel() {
   view_->track.UpdateUIGift(0);
   view_->track.HighlightChest(0);
   view_->spinwheel->parts().arrow->Sleep();
+  view_->flourishes->SetActiveParticleSystem(false);
   view_->panelCoin->SetActiveOverrideSorting(false);
   canvas().SetEnabled(false);
   StateManager::I().DisableShield();

@@ -60,8 +60,10 @@ class StateSpinwheel final : public Screen<StateSpinwheel> {
   // ---- Spinning and paying (state_spinwheel_spin.cpp).
   // A spin or a gift is under way, and no button answers.
   bool IsBusy() const { return isSpinning_ || isOpeningGift_; }
-  void BeginPaidSpin();
-  Routine OnSpinClicked(Spin spinType, float delay);
+  // Returns the segment that the spin has won.
+  size_t BeginPaidSpin();
+  void PayPrizeDue();
+  Routine OnSpinClicked(size_t itemNumber, Spin spinType, float delay);
   void CountSpin(Spin spinType);
   void OnFinishSpin(size_t itemNumber, Spin spinType);
   void AfterClaim(PrizeType prize, Spin spinType);

@@ -2,6 +2,7 @@
 #include "engine/core/random.h"
 #include "foundation/effects/item_effect_manager.h"
 #include "foundation/record/game_data.h"
+#include "foundation/record/preference_keys.h"
 #include "foundation/util/utilities.h"
 #include "rewards/goals/chest.h"
 #include "rewards/goals/daily_goals.h"
@@ -26,6 +27,8 @@ namespace tessory {
 namespace {
 
 constexpr char kLocation[] = "spin_wheel";
+// The segment that was won and not yet paid. It outlasts a run that ends while the wheel turns.
+constexpr IntKey kPrizeDue{"spin_wheel_prize_due", -1};
 constexpr std::array kReportedSpinCounts{2, 3, 5, 10};
 constexpr Vec2 kPrizeMiddlePoint{-110, 200};
 constexpr std::array<Vec2, WheelGifts::kCount> kGiftMiddlePoints{
@@ -46,9 +49,9 @@ void StateSpinwheel::OnSpinVideoClicked() {
   GameEventLog::TrackSpin(EventName("stop_vid"));
   OfferVideo(kLocation, [this] {
     if (isSpinning_) return;
-    BeginPaidSpin();
+    const size_t won = BeginPaidSpin();
     InGameNotification::ShowIfPendingAndLeadToGoals();
-    StartRoutine(OnSpinClicked(Spin::VIDEO, 0.1f));
+    StartRoutine(OnSpinClicked(won, Spin::VIDEO, 0.1f));
   });
 }
 
@@ -56,25 +59,35 @@ void StateSpinwheel::OnSpinCoinClicked() {
   if (IsBusy() || GameData::GetCoin() < COIN_TO_USE) return;
   SaveLoadItemData::AddItemQuantity(ItemKey::coin, -COIN_TO_USE);
   view_->panelCoin->UpdateText();
-  BeginPaidSpin();
+  const size_t won = BeginPaidSpin();
 
   Node& mark = view_->rtCoin->SetPosition(view_->txtCoinToUse->CharacterPosition(0));
   mark.SetActive(true);
   EffectUseCoin::I().PlayAnimationUseCoin(view_->panelCoin->RtCoin().Position(), mark.Position(),
-                                          mark, [this] {
+                                          mark, [this, won] {
                                             view_->rtCoin->SetActive(false);
-                                            StartRoutine(OnSpinClicked(Spin::COIN, 0));
+                                            StartRoutine(OnSpinClicked(won, Spin::COIN, 0));
                                           });
 }
 
-void StateSpinwheel::BeginPaidSpin() {
+size_t StateSpinwheel::BeginPaidSpin() {
   isSpinning_ = true;
   StateManager::I().EnableShield();
+  const size_t won = PickSegment(FirebaseRemoteConfigMgr::Values().SPIN_WHEEL_RATIO, Rng());
+  kPrizeDue.Set(static_cast<int>(won));
+  return won;
 }
 
-Routine StateSpinwheel::OnSpinClicked(Spin spinType, float delay) {
+void StateSpinwheel::PayPrizeDue() {
+  const int segment = kPrizeDue.Get();
+  if (segment < 0 || segment >= std::ssize(datas_->spinwheelDatas)) return;
+  const SpinwheelData& prize = datas_->spinwheelDatas[segment];
+  kPrizeDue.Delete();
+  SaveLoadItemData::AddItemQuantity(prize.Item(), prize.quantity);
+}
+
+Routine StateSpinwheel::OnSpinClicked(size_t itemNumber, Spin spinType, float delay) {
   if (delay > 0) co_await Seconds(delay);
-  const size_t itemNumber = PickSegment(FirebaseRemoteConfigMgr::Values().SPIN_WHEEL_RATIO, Rng());
   CountSpin(spinType);
   co_await view_->spinwheel->FindIndex(itemNumber);
   HideBottom();
@@ -99,7 +112,7 @@ void StateSpinwheel::CountSpin(Spin spinType) {
 void StateSpinwheel::OnFinishSpin(size_t itemNumber, Spin spinType) {
   const SpinwheelData prize = datas_->spinwheelDatas[itemNumber];
   const int before = SaveLoadItemData::GetItemQuantity(prize.Item());
-  SaveLoadItemData::AddItemQuantity(prize.Item(), prize.quantity);
+  PayPrizeDue();
   view_->panelCoin->SetActiveOverrideSorting(true);
 
   const bool isEmpty = prize.type == PrizeType::Empty;

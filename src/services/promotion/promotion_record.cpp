@@ -8,13 +8,6 @@
 namespace tessory {
 namespace {
 
-bool IsStoreId(std::string_view id) {
-  return !id.empty() && std::ranges::all_of(id, [](char c) {
-    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '.' ||
-           c == '_' || c == '-';
-  });
-}
-
 std::optional<PromotionRecord> Read(std::string_view text, char separator, size_t partCount) {
   const auto parts = remote::Split(text, separator);
   if (parts.size() < partCount) return std::nullopt;
@@ -29,6 +22,13 @@ std::optional<PromotionRecord> Read(std::string_view text, char separator, size_
 }
 
 }  // namespace
+
+bool IsStoreId(std::string_view id) {
+  return !id.empty() && std::ranges::all_of(id, [](char c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '.' ||
+           c == '_' || c == '-';
+  });
+}
 
 std::optional<PromotionRecord> PromotionRecord::ReadPicture(std::string_view text) {
   return Read(text, '&', 2);

@@ -6,6 +6,9 @@
 
 namespace tessory {
 
+// Letters, digits, dots, underscores and hyphens only.
+bool IsStoreId(std::string_view id);
+
 // Another game to advertise. Records come from the network, so one is only read when its address
 // is http or https and its store id is safe in a file name and a link.
 struct PromotionRecord {

@@ -19,6 +19,7 @@ class WWWGifImage final : public WWWLoader {
   void LoadUrl(const PromotionRecord& record);
   // Prepares the cached video, if there is one.
   bool LoadFromResources();
+  static std::string LoadVideo(const std::string& path) { return Load(path); }
   // These do nothing until the video is prepared. Stop pauses.
   void Play();
   void Stop() { isPlaying_ = false; }

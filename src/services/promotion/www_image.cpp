@@ -32,11 +32,8 @@ void WWWImage::OnDownloaded(const platform::HttpResponse& response) {
 }
 
 bool WWWImage::LoadFromResources() {
-  auto picture = platform::Bitmap::Load(savePath_);
-  if (!picture) {
-    Log::Warn("Failed To Load Data from: {}", savePath_);
-    return false;
-  }
+  auto picture = platform::Bitmap::Decode(Load(savePath_));
+  if (!picture) return false;
   Show(std::make_shared<Texture>(std::move(*picture), Texture::Filter::Mipmapped));
   return true;
 }

@@ -2,8 +2,16 @@
 
 #include "platform/files.h"
 #include "platform/log.h"
+#include "sdk/web.h"
 
 namespace tessory {
+
+void WWWLoader::downloadImage(std::string url, std::string path) {
+  sdk::WebGet(*this, {std::move(url)}, [path = std::move(path)](const auto& response) {
+    if (!response.Ok()) return Log::Error("Error: {}", response.error);
+    if (Save(path, response.body)) Log::Info("Success");
+  });
+}
 
 void WWWLoader::Show(std::shared_ptr<Texture> texture) {
   image_->SetTexture(std::move(texture));
@@ -12,6 +20,17 @@ void WWWLoader::Show(std::shared_ptr<Texture> texture) {
 
 void WWWLoader::ReportLoaded() const {
   if (delegateImageLoaded) delegateImageLoaded();
+}
+
+std::string WWWLoader::Load(const std::string& path) {
+  const auto bytes = platform::ReadFile(path);
+  if (bytes) return *bytes;
+  if (platform::FileExists(path)) {
+    Log::Warn("Failed To Load Data from: {}", path);
+  } else {
+    Log::Warn("File does not exist");
+  }
+  return {};
 }
 
 bool WWWLoader::Save(const std::string& path, std::string_view bytes) {

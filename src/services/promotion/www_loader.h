@@ -12,12 +12,16 @@ class WWWLoader : public Component {
  public:
   explicit WWWLoader(Image& image) : image_(image) { image.SetAlpha(0); }
 
+  // Keeps the download in that file without showing it.
+  void downloadImage(std::string url, std::string path);
+
   Action delegateImageLoaded;
 
  protected:
   void Show(std::shared_ptr<Texture> texture);
   void ReportLoaded() const;
-  // A failure is logged.
+  // Both log a failure. What could not be read is empty.
+  static std::string Load(const std::string& path);
   static bool Save(const std::string& path, std::string_view bytes);
 
  private:

@@ -41,6 +41,18 @@ TEST_F(InGameOffersTest, HomesFreeCoinsPayOnceAndOnlyForAWatchedVideo) {
   EXPECT_EQ(Coins(), 115);
 }
 
+TEST_F(InGameOffersTest, TheShopsPartingOfferPaysAndLeadsOnToTheRunningGame) {
+  LaunchToHome();
+  StartPlaying();
+  Tap("StateGame.OnShopClicked");
+  Tap("StateShop.OnCloseClicked");
+  WatchVideo(kWatch);
+  ASSERT_TRUE(WaitForScreen("Game"));
+  EXPECT_EQ(Coins(), 110);
+  EXPECT_TRUE(WaitForButton("StateGame.OnButtonPauseClicked"));
+  EXPECT_EQ(Glance().session, "Playing");
+}
+
 TEST_F(InGameOffersTest, TheCoinButtonShowsAndHidesOnItsClock) {
   LaunchToHome();
   StartPlaying();

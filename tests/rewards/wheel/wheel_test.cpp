@@ -57,6 +57,21 @@ TEST_F(WheelTest, ACoinSpinChargesAndPaysOnceThenRestsAcrossARelaunch) {
   EXPECT_TRUE(WaitForScreen("SpinWheel"));
 }
 
+TEST_F(WheelTest, ASpinCutShortByQuittingPaysItsPrizeOnceAtTheNextLaunch) {
+  // While the price flies, while the wheel turns, and with the prize on show.
+  int coins = 100;
+  for (const double seconds : {0.1, 4.0, 12.0}) {
+    Open();
+    Rig(k25Coins);
+    Tap(kCoinSpin);
+    game.Wait(seconds);
+    game.Quit();
+    LaunchToHome();
+    EXPECT_EQ(Coins(), coins -= 25) << seconds;
+    game.Quit();
+  }
+}
+
 TEST_F(WheelTest, OnlyAWatchedVideoSpinsAndOnlyAWatchedOneDoubles) {
   Open();
   Rig(kThreeClocks);

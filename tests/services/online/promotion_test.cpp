@@ -5,6 +5,7 @@
 #include "services/promotion/more_games_container.h"
 #include "services/promotion/promotion_record.h"
 #include "services/promotion/promotion_view.h"
+#include "services/promotion/store_lookup.h"
 #include "services/promotion/www_gif_image.h"
 #include "services/remote/firebase_remote_config_mgr.h"
 
@@ -117,6 +118,28 @@ TEST_F(PromotionTest, ARejectedRecordIsTriedAgainWithTheValueOf20SecondsLater) {
               ElementsAre("https://store.example/store/apps/details?id=com.a.b"));
   EXPECT_THAT(TakeEvents(),
               ElementsAre(R"(cloud press_button {"button_name_":"newgame_clicked"})"));
+}
+
+TEST_F(PromotionTest, TheStoreLookupMakesRecordsAndRemembersItsLastAnswer) {
+  Configure({{"promotion", {{"lookupHost", server.Url()}}}});
+  server.Serve("/lookup", R"({"results": [{"artworkUrl512": "https://a/p", "trackId": 77}]})");
+  Launch();
+  auto& lookup = SceneRoot().AddChild("Lookup").Add<StoreLookup>();
+  lookup.GetAppInfoRoutine("com.a.b", -1);
+  lookup.GetAppInfoRoutine("coin", -1);
+  Run(0.1f);
+  EXPECT_EQ(FirebaseRemoteConfigMgr::Values().newGame, "https://a/p&77");
+  EXPECT_THAT(server.Requests(), ElementsAre("/lookup?bundleId=com.a.b"));
+
+  server.Serve("/lookup", "", 500);
+  lookup.GetAppInfoGifRoutine("https://a/v|com.a.b|Name", -1);
+  Run(0.1f);
+  EXPECT_EQ(FirebaseRemoteConfigMgr::Values().newGameGif, "https://a/v|77|Name");
+
+  for (const char* json : {"", "[]", R"({"results": []})", R"({"results": [1]})",
+                           R"({"results": [{"trackId": 1}, {"trackId": 2}]})"}) {
+    EXPECT_FALSE(StoreLookup::GetAppInfoGifData(json, "a|b|c")) << json;
+  }
 }
 
 TEST_F(PromotionTest, TheMoreGamesPanelNeedsAListAndANetwork) {

@@ -2,6 +2,7 @@
 
 #include "art/goals.h"
 #include "engine/kit/sparkles.h"
+#include "rewards/presentation/panel_lights.h"
 
 namespace tessory {
 namespace {
@@ -21,7 +22,7 @@ DailyGoalsView BuildDailyGoalsView(Node& node) {
 
   Image& glow = kit::AddGlow(paper, {58, kBarY + 74}, 200, 0.9f);
   glow.node().SetSize({380, 190});
-  view.light = Fade(glow, 0.4f, 1.5f).Ease(Ease::InOutQuad).Loops(kForever, Loop::Yoyo).Pause();
+  AddBreathing(glow, DailyGoalsView::kLight);
   for (int i : DailyGoalsConstant::GOALSINDEX) {
     const float size = kChestSizes[i];
     const Vec2 at = kMarkers[i] + Vec2(0, 28 + size / 2);

@@ -10,6 +10,8 @@
 namespace tessory {
 
 struct DailyGoalsView {
+  static constexpr std::string_view kLight = "daily_goal_light_key";
+
   RewardSheet sheet;
   kit::PushButton close;
   Handle<GoalProgressbar> goalProgressbar;
@@ -20,8 +22,6 @@ struct DailyGoalsView {
   std::array<Handle<Chest>, kGoalsPerDay> chests;
   // Where each chest's flight to the reward screen bends.
   std::array<Vec2, kGoalsPerDay> middlePoints;
-  // The breathing of the glow behind the chests.
-  Tween light;
 };
 
 DailyGoalsView BuildDailyGoalsView(Node& node);
