@@ -41,7 +41,7 @@ TEST_F(PlayedEvents, TheScreensReportWhatIsDoneOnThem) {
       {"share_score", {"LOSE", "post_score", "game_play_duration_12", R"(share{"screen":"end"})"}},
       {"goals_chest", {"DAILY_GOAL_SHOW", "DAILY_GOAL_GET_GIFT"}},
       {"wheel_prize", {"SPIN_WHEEL_SHOW", R"(SPIN_WHEEL{"type":"COIN"})", "spin_home_stop_coin"}},
-      {"themed_home", {"PACKAGE_SHOW", "PACKAGE_BUY_THEME"}},
+      {"themed_board", {"PACKAGE_SHOW", "PACKAGE_BUY_THEME"}},
       {"alert", {"FREE_COIN_SHOW", "rv_btn_home_coin", "ADS_REWARD_SHOW_FAIL"}},
   };
   for (const TourStop& stop : TourStops()) {
