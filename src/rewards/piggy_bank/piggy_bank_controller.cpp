@@ -1,8 +1,8 @@
 #include "rewards/piggy_bank/piggy_bank_controller.h"
 
-#include <fmt/format.h>
-
 #include <algorithm>
+
+#include <fmt/format.h>
 
 #include "engine/core/device.h"
 #include "platform/preferences.h"

@@ -39,9 +39,8 @@ void AddModeButtons(Node& panel, HomeView& view) {
   view.classic = kit::AddButton(panel, {"CLASSIC", art::menus::numbers, kit::Paint::Green, 46},
                                 {{0, 50}, kModeButton});
   view.collection = view.classic.icon;
-  view.endless =
-      kit::AddButton(panel, {"ENDLESS", art::menus::endless, kit::Paint::Gold, 46},
-                     {{0, -74}, kModeButton});
+  view.endless = kit::AddButton(panel, {"ENDLESS", art::menus::endless, kit::Paint::Gold, 46},
+                                {{0, -74}, kModeButton});
   view.endlessLock = kit::AddIcon(*view.endless.content, art::icons::lock, {166, 34}, 54).node();
 }
 

@@ -71,7 +71,8 @@ void PolicyController::CreateWebView() {
 std::string PolicyController::CopyLocalPage() const {
   const std::string stem = Url.substr(0, Url.rfind(kPageExtension));
   const auto copy = [](const std::string& name) {
-    const std::optional<std::string> bytes = platform::ReadFile(platform::AssetPath("pages/" + name));
+    const std::optional<std::string> bytes =
+        platform::ReadFile(platform::AssetPath("pages/" + name));
     return bytes && platform::WriteFile(Device().files.DataPath(name), *bytes);
   };
   copy(stem + ".jpg");
