@@ -1,4 +1,8 @@
 // The game, with a panel over it that forces the kinds of the daily goals.
+#include <algorithm>
+
+#include <fmt/core.h>
+
 #include "app/scenes.h"
 #include "engine/core/scene_load.h"
 #include "engine/kit/kit.h"

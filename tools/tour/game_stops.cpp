@@ -1,4 +1,6 @@
 // The launch, the tutorial, the board and what opens from it.
+#include <span>
+
 #include "foundation/record/game_data.h"
 #include "rewards/wheel/button_count_down_spin_wheel.h"
 #include "tour/tour.h"

@@ -1,4 +1,7 @@
+#include <algorithm>
+
 #include <CLI/CLI.hpp>
+#include <fmt/core.h>
 
 #include "app/desktop.h"
 #include "driver/driver.h"

@@ -1,4 +1,6 @@
 // Home and the panels that open from it.
+#include <fmt/core.h>
+
 #include "cosmetics/statistics/statistic_data_manager.h"
 #include "rewards/goals/rules/stored_goals.h"
 #include "tour/tour.h"

@@ -1,4 +1,6 @@
 // What the outside services draw over the game.
+#include <fmt/core.h>
+
 #include "tour/tour.h"
 #include "tour/visitor.h"
 

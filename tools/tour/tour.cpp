@@ -1,5 +1,7 @@
 #include "tour/tour.h"
 
+#include <fmt/core.h>
+
 #include "tour/visitor.h"
 
 namespace tessory {

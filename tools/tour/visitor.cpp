@@ -1,5 +1,7 @@
 #include "tour/visitor.h"
 
+#include <fmt/core.h>
+
 #include "foundation/record/game_data.h"
 #include "services/ads/ads_manager.h"
 
