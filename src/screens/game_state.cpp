@@ -4,6 +4,7 @@
 #include "foundation/audio/audio_manager.h"
 #include "foundation/constant.h"
 #include "screens/panel_background_state.h"
+#include "screens/widgets/panel_slide.h"
 
 namespace tessory {
 namespace {
@@ -54,14 +55,14 @@ void GameState::SetCallback(Action callback, bool isCallbackOut) {
 }
 
 void GameState::SlideIn(Action done, float delay) {
-  Slide(0, Constant::BACKGROUND_ALPHA, Ease::OutBack, delay, [this, done = std::move(done)] {
+  Slide(delay).In(Constant::BACKGROUND_ALPHA).OnComplete([this, done = std::move(done)] {
     CallCallbackAfterIn();
     if (done) done();
   });
 }
 
 void GameState::SlideOut(Action done) {
-  Slide(Constant::HIDE_YPOSITION, 0, Ease::InBack, 0, [this, done = std::move(done)] {
+  Slide(0).Out(Constant::HIDE_YPOSITION).OnComplete([this, done = std::move(done)] {
     // Here and not only in that action: a screen that is sent away unasked has set none, and its
     // unseen backdrop would go on taking every touch.
     canvas().SetEnabled(false);
@@ -80,16 +81,9 @@ void GameState::PlaySlideSound() const {
   if (canPlaySound) AudioManager::PlayEffect("popup_slide", 0, kSlideVolume);
 }
 
-void GameState::Slide(float y, float overlayAlpha, Ease ease, float delay, Action done) {
-  if (background() && background()->Type() == AnimationType::FADE) {
-    Fade(background()->ImgOverlay(), overlayAlpha, Constant::ANIMATION_DURATION)
-        .Ease(ease)
-        .Delay(delay);
-  }
-  MoveAnchoredY(panel(), y, Constant::ANIMATION_DURATION)
-      .Ease(ease)
-      .Delay(delay)
-      .OnComplete(std::move(done));
+PanelSlide GameState::Slide(float delay) const {
+  const bool fades = background() && background()->Type() == AnimationType::FADE;
+  return {panel(), fades ? &background()->ImgOverlay() : nullptr, delay};
 }
 
 }  // namespace tessory

@@ -8,6 +8,7 @@
 
 namespace tessory {
 
+struct PanelSlide;
 class PanelBackgroundState;
 
 // What every screen has. Its layout goes in `panel`.
@@ -83,7 +84,7 @@ class GameState : public OverridableBehaviour {
 
  private:
   void PlaySlideSound() const;
-  void Slide(float y, float overlayAlpha, Ease ease, float delay, Action done);
+  PanelSlide Slide(float delay) const;
 
   ScreenFrame frame_;
 };

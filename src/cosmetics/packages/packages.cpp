@@ -16,6 +16,7 @@
 #include "screens/shop/state_shop.h"
 #include "screens/state_manager.h"
 #include "screens/widgets/panel_coin.h"
+#include "screens/widgets/panel_slide.h"
 #include "services/analytics/game_event_log.h"
 #include "session/game_manager.h"
 #include "session/game_screen/state_game.h"
@@ -25,7 +26,6 @@ namespace {
 
 using PackageConstant::kTabCount;
 
-constexpr float kOverlayAlpha = 0.8f;
 constexpr float kCoinFadeTime = 0.2f;
 constexpr float kInactiveCloseAlpha = 0.4f;
 constexpr Vec2 kBadgeDrop{0, -22};
@@ -65,7 +65,7 @@ void Packages::OnExit(bool isAnim) {
 void Packages::InstantEnter() {
   UpdateCoin();
   DisableShield();
-  view_->imgOverlay->SetAlpha(kOverlayAlpha);
+  view_->imgOverlay->SetAlpha(PanelSlide::kDimAlpha);
   PageViewBlockMgr::I().PlayAnimationLightBlocks();
   panel().SetAnchoredPosition({0, 0});
   GetPanelCoin().FadePanel(1, kCoinFadeTime, false);
@@ -90,8 +90,7 @@ void Packages::ShowPanel() {
   StateManager::I().EnableShield();
   blocks.PlayAnimationLightBlocks();
 
-  Fade(view_->imgOverlay, kOverlayAlpha, ANIMATION_DURATION).Ease(Ease::OutBack);
-  MoveAnchoredY(panel(), 0, ANIMATION_DURATION).Ease(Ease::OutBack).OnComplete([this, isFree] {
+  PanelSlide{panel(), view_->imgOverlay}.In().OnComplete([this, isFree] {
     PageViewBlockMgr::I().SetContentWidth(kBlockListWidth);
     GetPanelCoin().FadePanel(1, kCoinFadeTime);
     StateManager::I().DisableShield();
@@ -126,10 +125,9 @@ void Packages::HidePanel() {
     StateManager::I().GetStateGame().UpdateUIButtonBottom();
     ButtonPackage::I().SetScale(1);
   }
-  Fade(view_->imgOverlay, 0, ANIMATION_DURATION).Ease(Ease::InBack);
-  MoveAnchoredY(panel(), PackagesView::kHiddenY, ANIMATION_DURATION)
-      .Ease(Ease::InBack)
-      .OnComplete([this] { OnHidden(); });
+  PanelSlide{panel(), view_->imgOverlay}.Out(PackagesView::kHiddenY).OnComplete([this] {
+    OnHidden();
+  });
 }
 
 void Packages::OnHidden() {

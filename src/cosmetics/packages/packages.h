@@ -15,8 +15,6 @@ struct PackagesView;
 // closes.
 class Packages final : public Screen<Packages> {
  public:
-  static constexpr float ANIMATION_DURATION = 0.4f;
-
   explicit Packages(PackagesView view);
   ~Packages() override;
 

@@ -11,14 +11,13 @@
 #include "rewards/wheel/state_spinwheel.h"
 #include "screens/home/state_home.h"
 #include "screens/state_manager.h"
+#include "screens/widgets/panel_slide.h"
 #include "services/leaderboards/google_player_service_mgr.h"
 #include "session/game_manager.h"
 
 namespace tessory {
 namespace {
 
-constexpr float ANIMATION_DURATION = 0.4f;
-constexpr float kOverlayAlpha = 0.8f;
 constexpr float kHiddenY = 1300;
 
 bool IsSomethingElseUp() {
@@ -63,19 +62,18 @@ void Statistics::ShowPanel() {
   Init();
 
   StateManager::I().EnableShield();
-  Slide(0, kOverlayAlpha, Ease::OutBack).OnComplete([] { StateManager::I().DisableShield(); });
+  NewSlide().In().OnComplete([] { StateManager::I().DisableShield(); });
 }
 
 void Statistics::HidePanel() {
   StateHome::I().SetCovered(false);
-  Slide(kHiddenY, 0, Ease::InBack).OnComplete([this] { view_->canvas->SetEnabled(false); });
+  NewSlide().Out(kHiddenY).OnComplete([this] { view_->canvas->SetEnabled(false); });
 }
 
-Tween Statistics::Slide(float y, float overlayAlpha, Ease ease) {
-  KillTweens(view_->imgOverlay);
-  KillTweens(view_->panelMain);
-  Fade(view_->imgOverlay, overlayAlpha, ANIMATION_DURATION).Ease(ease);
-  return MoveAnchoredY(view_->panelMain, y, ANIMATION_DURATION).Ease(ease);
+PanelSlide Statistics::NewSlide() const {
+  const PanelSlide slide{view_->panelMain, view_->imgOverlay};
+  slide.Stop();
+  return slide;
 }
 
 void Statistics::SwitchMode(bool isEndless) {

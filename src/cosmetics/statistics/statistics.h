@@ -2,13 +2,12 @@
 
 #include <memory>
 
-#include "engine/tween/ease.h"
 #include "foundation/core/singleton.h"
 #include "foundation/game_types.h"
 
 namespace tessory {
 
-class Tween;
+struct PanelSlide;
 struct StatisticsView;
 
 // The panel that charts a mode's best scores by day, month and year. It slides in over Home,
@@ -28,7 +27,8 @@ class Statistics final : public SceneSingleton<Statistics> {
   bool IsShowing() const;
 
  private:
-  Tween Slide(float y, float overlayAlpha, Ease ease);
+  // Stops the one under way.
+  PanelSlide NewSlide() const;
   void SwitchMode(bool isEndless);
   void OnToggleGroupChanged(size_t tab);
   void SetUIActiveToggle();

@@ -14,6 +14,7 @@
 #include "screens/state_manager.h"
 #include "screens/widgets/button_watch_rewarded_video.h"
 #include "screens/widgets/panel_coin.h"
+#include "screens/widgets/panel_slide.h"
 #include "services/ads/ads_manager.h"
 #include "services/analytics/game_event_log.h"
 #include "services/remote/firebase_remote_config_mgr.h"
@@ -22,8 +23,6 @@
 namespace tessory {
 namespace {
 
-constexpr float ANIMATION_DURATION = 0.4f;
-constexpr float kOverlayAlpha = 0.8f;
 constexpr float kCounterFadeSeconds = 0.2f;
 constexpr float kBannerSeconds = 2.5f;
 
@@ -60,7 +59,7 @@ void FreeCoin::ShowPanel(bool fastShow, std::string location, bool showOverlay) 
   view_->light->SetActive(true);
   PlayTween(FreeCoinView::kLight);
   view_->btnVideo->SetUpPolling(true);
-  view_->imgOverlay->SetAlpha(fastShow && showOverlay ? kOverlayAlpha : 0);
+  view_->imgOverlay->SetAlpha(fastShow && showOverlay ? PanelSlide::kDimAlpha : 0);
   view_->panelCoin->FadePanel(fastShow || !showOverlay ? 1 : 0, 0, false);
   if (fastShow) {
     view_->rectMainPanel->SetAnchoredY(0);
@@ -72,8 +71,8 @@ void FreeCoin::ShowPanel(bool fastShow, std::string location, bool showOverlay) 
 
 Routine FreeCoin::SlideIn(bool showOverlay) {
   StateManager::I().EnableShield();
-  if (showOverlay) Fade(view_->imgOverlay, kOverlayAlpha, ANIMATION_DURATION).Ease(Ease::OutBack);
-  co_await MoveAnchoredY(view_->rectMainPanel, 0, ANIMATION_DURATION).Ease(Ease::OutBack);
+  const PanelSlide slide{view_->rectMainPanel, showOverlay ? view_->imgOverlay : nullptr};
+  co_await slide.In();
   view_->panelCoin->FadePanel(1, kCounterFadeSeconds);
   StateManager::I().DisableShield();
 }
@@ -133,10 +132,8 @@ void FreeCoin::HidePanel(float delay) {
 
 Routine FreeCoin::SlideOut(float delay) {
   view_->panelCoin->FadePanel(0, kCounterFadeSeconds);
-  Fade(view_->imgOverlay, 0, ANIMATION_DURATION).Ease(Ease::InBack).Delay(delay);
-  co_await MoveAnchoredY(view_->rectMainPanel, FreeCoinView::kHiddenY, ANIMATION_DURATION)
-      .Ease(Ease::InBack)
-      .Delay(delay);
+  const PanelSlide slide{view_->rectMainPanel, view_->imgOverlay, delay};
+  co_await slide.Out(FreeCoinView::kHiddenY);
   PauseTween(FreeCoinView::kLight);
   view_->light->SetActive(false);
   canvas().SetEnabled(false);

@@ -1,26 +1,18 @@
 #include "rewards/presentation/reward_sheet.h"
 
-#include "foundation/constant.h"
 #include "foundation/sorting_layers.h"
 #include "screens/state_manager.h"
+#include "screens/widgets/panel_slide.h"
 
 namespace tessory {
 namespace {
 
-using Constant::ANIMATION_DURATION;
-
 constexpr float kHiddenY = 1300;
-constexpr float kDimAlpha = 0.8f;
 constexpr float kCounterFade = 0.2f;
 constexpr float kCoinScale = 1.1f;
 
-void StopSliding(const RewardSheet& sheet) {
-  KillTweens(sheet.imgOverlay);
-  KillTweens(sheet.panelMain);
-}
-
 void Open(const RewardSheet& sheet) {
-  StopSliding(sheet);
+  PanelSlide{sheet.panelMain, sheet.imgOverlay}.Stop();
   sheet.canvas->SetEnabled(true);
   sheet.imgOverlay->SetAlpha(0);
   sheet.panelCoin->FadePanel(0, 0, false);
@@ -32,8 +24,7 @@ void Open(const RewardSheet& sheet) {
 
 void RewardSheet::SlideIn() const {
   Open(*this);
-  Fade(imgOverlay, kDimAlpha, ANIMATION_DURATION).Ease(Ease::OutBack);
-  MoveAnchoredY(panelMain, 0, ANIMATION_DURATION).Ease(Ease::OutBack).OnComplete([this] {
+  PanelSlide{panelMain, imgOverlay}.In().OnComplete([this] {
     panelCoin->FadePanel(1, kCounterFade);
     StateManager::I().DisableShield();
   });
@@ -41,20 +32,19 @@ void RewardSheet::SlideIn() const {
 
 void RewardSheet::ShowAtOnce() const {
   Open(*this);
-  imgOverlay->SetAlpha(kDimAlpha);
+  imgOverlay->SetAlpha(PanelSlide::kDimAlpha);
   panelMain->SetAnchoredY(0);
   panelCoin->FadePanel(1, 0, false);
   StateManager::I().DisableShield();
 }
 
 void RewardSheet::SlideOut(float delay, Action onStart, Action onHidden) const {
-  StopSliding(*this);
+  const PanelSlide slide{panelMain, imgOverlay, delay};
+  slide.Stop();
   StateManager::I().EnableShield();
   panelCoin->FadePanel(0, kCounterFade);
-  Fade(imgOverlay, 0, ANIMATION_DURATION).Ease(Ease::InBack).Delay(delay).OnStart(onStart);
-  MoveAnchoredY(panelMain, kHiddenY, ANIMATION_DURATION)
-      .Ease(Ease::InBack)
-      .Delay(delay)
+  slide.Out(kHiddenY)
+      .OnStart(std::move(onStart))
       .OnComplete([this, onHidden = std::move(onHidden)] {
         shinyEffect.Pause();
         canvas->SetEnabled(false);

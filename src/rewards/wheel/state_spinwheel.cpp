@@ -16,6 +16,7 @@
 #include "screens/state_manager.h"
 #include "screens/widgets/button_watch_rewarded_video.h"
 #include "screens/widgets/panel_coin.h"
+#include "screens/widgets/panel_slide.h"
 #include "services/ads/ads_manager.h"
 #include "services/analytics/game_event_log.h"
 #include "services/remote/firebase_remote_config_mgr.h"
@@ -25,7 +26,6 @@ namespace tessory {
 namespace {
 
 constexpr float TIME_INTERVAL = 0.5f;
-constexpr float kOverlayAlpha = 0.8f;
 constexpr float kSlideSeconds = Constant::ANIMATION_DURATION;
 constexpr Color colorActive = Color::Hex(0x03475B);
 constexpr Color colorDisable = Color::Hex(0x403E3B);
@@ -101,8 +101,8 @@ Routine StateSpinwheel::ShowSpinWheel() {
   isSpinning_ = false;
   idling_ = StartRoutine(StartIdling(0));
 
-  Fade(view_->overlay, kOverlayAlpha, kSlideSeconds).Ease(Ease::OutBack);
-  co_await MoveAnchoredY(panel(), 0, kSlideSeconds).Ease(Ease::OutBack);
+  const PanelSlide slide{panel(), view_->overlay};
+  co_await slide.In();
   IsPanelMoving = false;
   CallCallbackAfterIn();
   co_await Fade(view_->track.group, 1, 0.2f);
@@ -118,8 +118,8 @@ Routine StateSpinwheel::HideSpinWheel() {
   view_->panelCoin->FadePanel(0, kSlideSeconds);
   onClosePanel.Emit();
 
-  Fade(view_->overlay, 0, kSlideSeconds).Ease(Ease::InBack);
-  co_await MoveAnchoredY(panel(), Constant::HIDE_YPOSITION, kSlideSeconds).Ease(Ease::InBack);
+  const PanelSlide slide{panel(), view_->overlay};
+  co_await slide.Out(Constant::HIDE_YPOSITION);
   IsPanelMoving = false;
   view_->track.UpdateUIGift(0);
   view_->track.HighlightChest(0);

@@ -6,6 +6,7 @@
 #include "screens/menus/menu_views.h"
 #include "screens/menus/policy_controller.h"
 #include "screens/state_manager.h"
+#include "screens/widgets/panel_slide.h"
 #include "sdk/analytics.h"
 #include "sdk/services.h"
 #include "services/support/help_shift_manager.h"
@@ -17,7 +18,6 @@ constexpr std::string_view kIdPlaceholder = "[PLAYER_ID]";
 constexpr std::string_view kNoId = "Not Set!";
 constexpr std::string_view kTapToCopy = "TAP TO COPY";
 constexpr float kCopiedSeconds = 1.5f;
-constexpr float kOverlayAlpha = 0.8f;
 
 }  // namespace
 
@@ -69,18 +69,16 @@ void StateSetting::CopyToClipboard(const std::string& text) { Device().system.Se
 
 void StateSetting::PlayAnimIn() {
   panel().SetAnchoredY(Constant::HIDE_YPOSITION3);
-  Slide(0, kOverlayAlpha, Ease::OutBack, [this] { CallCallbackAfterIn(); });
+  PanelSlide{panel(), view_->overlay}.In().OnComplete([this] {
+    StateManager::I().DisableShield();
+    CallCallbackAfterIn();
+  });
 }
 
 void StateSetting::PlayAnimOut() {
-  Slide(Constant::HIDE_YPOSITION3, 0, Ease::InBack, [this] { CallCallbackAfterOut(); });
-}
-
-void StateSetting::Slide(float y, float overlayAlpha, Ease ease, Action done) {
-  Fade(view_->overlay, overlayAlpha, Constant::ANIMATION_DURATION).Ease(ease);
-  MoveAnchoredY(panel(), y, Constant::ANIMATION_DURATION).Ease(ease).OnComplete([done] {
+  PanelSlide{panel(), view_->overlay}.Out(Constant::HIDE_YPOSITION3).OnComplete([this] {
     StateManager::I().DisableShield();
-    done();
+    CallCallbackAfterOut();
   });
 }
 

@@ -29,7 +29,6 @@ class StateSetting final : public Screen<StateSetting> {
  private:
   void PlayAnimIn() override;
   void PlayAnimOut() override;
-  void Slide(float y, float overlayAlpha, Ease ease, Action done);
 
   std::unique_ptr<const SettingView> view_;
   std::string pseudoId_;

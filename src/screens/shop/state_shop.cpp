@@ -16,6 +16,7 @@
 #include "screens/state_manager.h"
 #include "screens/widgets/button_watch_rewarded_video.h"
 #include "screens/widgets/panel_coin.h"
+#include "screens/widgets/panel_slide.h"
 #include "screens/widgets/sunburst.h"
 #include "services/ads/ads_manager.h"
 #include "services/analytics/game_event_log.h"
@@ -106,19 +107,13 @@ void StateShop::CoverOpener(bool isCovered) {
 }
 
 void StateShop::PlayAnimIn() {
-  Fade(view_->imgOverlay, 0.8f, ANIMATION_DURATION).Ease(Ease::OutBack);
-  SlideIn();
+  PanelSlide{panel(), view_->imgOverlay}.In().OnComplete([this] { CallCallbackAfterIn(); });
 }
 
 void StateShop::PlayAnimOut() {
-  Fade(view_->imgOverlay, 0, ANIMATION_DURATION).Ease(Ease::InBack);
-  SlidePanelAway([this] { CallCallbackAfterOut(); });
-}
-
-void StateShop::SlidePanelAway(Action done) {
-  MoveAnchoredY(panel(), Constant::HIDE_YPOSITION3, ANIMATION_DURATION)
-      .Ease(Ease::InBack)
-      .OnComplete(std::move(done));
+  PanelSlide{panel(), view_->imgOverlay}.Out(Constant::HIDE_YPOSITION3).OnComplete([this] {
+    CallCallbackAfterOut();
+  });
 }
 
 void StateShop::WatchVideo(std::string_view eventSuffix, Action onWatched) {
@@ -147,7 +142,7 @@ void StateShop::OfferFreeCoins() {
   StateManager::I().EnableShield();
   view_->counter->FadePanel(0, ANIMATION_DURATION);
   view_->videoTile.btnWatchReward->SetUpPolling(false);
-  SlidePanelAway([this] {
+  PanelSlide{panel()}.Out(Constant::HIDE_YPOSITION3).OnComplete([this] {
     FreeCoin::I().ShowPanel(false, "Shop", false);
     view_->canvasPanel->SetEnabled(false);
     view_->imgOverlay->raycastTarget = false;

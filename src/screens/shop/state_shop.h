@@ -40,7 +40,6 @@ class StateShop final : public Screen<StateShop> {
   void PlayAnimOut() override;
 
   void CoverOpener(bool isCovered);
-  void SlidePanelAway(Action done);
   void OfferFreeCoins();
   void ReturnToOpener();
 

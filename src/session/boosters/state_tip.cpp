@@ -8,6 +8,7 @@
 #include "foundation/core/event_dispatcher.h"
 #include "foundation/record/game_data.h"
 #include "screens/state_manager.h"
+#include "screens/widgets/panel_slide.h"
 #include "screens/widgets/sunburst.h"
 #include "session/boosters/booster_item.h"
 #include "session/boosters/booster_look.h"
@@ -80,20 +81,17 @@ void StateTip::ShowBooster() {
 
 void StateTip::PlayAnimIn() {
   GameData::Flags().isFlashingProgressbar = false;
-  Fade(view_->imgOverlay, 0.8f, ANIMATION_DURATION).Ease(Ease::OutBack);
-  SlideIn();
+  PanelSlide{panel(), view_->imgOverlay}.In().OnComplete([this] { CallCallbackAfterIn(); });
 }
 
 void StateTip::SlideCardOut() {
-  MoveAnchoredY(panel(), Constant::HIDE_YPOSITION3, ANIMATION_DURATION)
-      .Ease(Ease::InBack)
-      .OnComplete([this] {
-        KillTweens(view_->picture->node());
-        KillTweens(view_->rtLight);
-        view_->clockDemo->StopAnimation();
-        view_->sawDemo->StopAnimation();
-        CallCallbackAfterOut();
-      });
+  PanelSlide{panel()}.Out(Constant::HIDE_YPOSITION3).OnComplete([this] {
+    KillTweens(view_->picture->node());
+    KillTweens(view_->rtLight);
+    view_->clockDemo->StopAnimation();
+    view_->sawDemo->StopAnimation();
+    CallCallbackAfterOut();
+  });
 }
 
 void StateTip::OnOkClicked() {
