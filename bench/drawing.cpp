@@ -1,26 +1,30 @@
 #include "drawing.h"
 
 #include <algorithm>
+#include <ctime>
 
-#include "allocations.h"
 #include "engine/core/runtime.h"
 #include "engine/gfx/backend/draw_queue.h"
 #include "engine/gfx/backend/gl_pipeline.h"
 #include "engine/gfx/painter.h"
 #include "engine/gfx/renderer.h"
 #include "engine/gfx/texture.h"
-#include "platform/clock.h"
 #include "platform/gl.h"
 
 namespace tessory {
 namespace {
 
+// Of all threads, as a software GL draws on its own.
 template <class Draw>
 double SecondsFor(const Draw& draw) {
-  const double start = platform::MonotonicSeconds();
+  const std::clock_t start = std::clock();
   draw();
-  glFinish();
-  return platform::MonotonicSeconds() - start;
+  return static_cast<double>(std::clock() - start) / CLOCKS_PER_SEC;
+}
+
+platform::PixelRect WholeScreen() {
+  const glm::ivec2 pixels(Runtime::Current().Game().camera().ScreenPixels());
+  return {0, 0, pixels.x, pixels.y};
 }
 
 // The yardstick: a translucent picture over the whole screen, a texel to a pixel.
@@ -35,7 +39,10 @@ class FullQuad {
     queue_.Finish();
   }
 
-  void Draw() { pipeline_.Draw(queue_, screen_); }
+  void Draw() {
+    pipeline_.Draw(queue_, screen_);
+    glFinish();
+  }
 
  private:
   platform::PixelRect screen_;
@@ -46,33 +53,33 @@ class FullQuad {
 
 }  // namespace
 
+void DrawFrame() {
+  PerRun<Renderer>().DrawFrame(WholeScreen());
+  glFinish();
+}
+
 void MeasureDrawing(benchmark::State& state) {
-  const glm::ivec2 pixels(Runtime::Current().Game().camera().ScreenPixels());
-  const platform::PixelRect screen{0, 0, pixels.x, pixels.y};
-  Renderer& renderer = PerRun<Renderer>();
-  const auto drawFrame = [&] { renderer.DrawFrame(screen); };
-  SecondsFor(drawFrame);
-  FullQuad quad(screen);
-  const auto drawQuad = [&] { quad.Draw(); };
+  DrawFrame();
+  FullQuad quad(WholeScreen());
 
   // The best of each, taken in turns, so that other work on the machine does not skew the ratio.
-  double bestQuad = SecondsFor(drawQuad), bestFrame = SecondsFor(drawFrame);
-  int64_t allocations = 0;
+  double bestQuad = INFINITY, bestFrame = INFINITY;
   for (auto _ : state) {
-    bestQuad = std::min(bestQuad, SecondsFor(drawQuad));
-    const int64_t before = AllocationCount();
-    const double seconds = SecondsFor(drawFrame);
-    allocations += AllocationCount() - before;
+    bestQuad = std::min(bestQuad, SecondsFor([&] { quad.Draw(); }));
+    const double seconds = SecondsFor(DrawFrame);
     bestFrame = std::min(bestFrame, seconds);
     state.SetIterationTime(seconds);
   }
 
-  const RenderStats& stats = renderer.Stats();
+  const RenderStats& stats = PerRun<Renderer>().Stats();
   state.counters = {{"fullQuads", bestFrame / bestQuad},
                     {"drawCalls", stats.drawCalls},
                     {"quads", stats.quads},
-                    {"area", stats.coveredArea},
-                    {"allocations", allocations}};
+                    {"area", stats.coveredArea}};
+}
+
+void TimeDrawing(benchmark::internal::Benchmark* benchmark) {
+  benchmark->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(30);
 }
 
 }  // namespace tessory

@@ -4,8 +4,13 @@
 
 namespace tessory {
 
-// Times the drawing of the current run as it stands. Reports the renderer's figures, the heap
-// allocations of a frame, and as "fullQuads" its time over that of one full-screen blended quad.
+// Draws the current run to the end, as the window would.
+void DrawFrame();
+
+// Times the drawing of the current run as it stands. Reports the renderer's figures, and as
+// "fullQuads" its time over that of one full-screen blended quad.
 void MeasureDrawing(benchmark::State& state);
+// The settings of a benchmark that calls it.
+void TimeDrawing(benchmark::internal::Benchmark* benchmark);
 
 }  // namespace tessory

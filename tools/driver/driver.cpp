@@ -47,6 +47,7 @@ void Driver::Frame() {
   if (machine.http.IsBusy())
     std::this_thread::sleep_for(std::chrono::duration<double>(kExactFrame));
   machine.clock.Advance(kExactFrame);
+  if (beforeFrame) beforeFrame();
   runtime.Step(kFrame);
   runtime.EndFrame();
   if (afterFrame) afterFrame();

@@ -73,8 +73,8 @@ class Driver {
   void Shot(const std::string& file);
 
   platform::VirtualMachine machine;
-  // Runs after every frame, for checks that must always hold.
-  std::function<void()> afterFrame;
+  // Run around every frame, for timing it and for checks that must always hold.
+  std::function<void()> beforeFrame, afterFrame;
 
  private:
   Runtime& Running() const;

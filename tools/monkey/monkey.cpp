@@ -185,7 +185,7 @@ void Monkey::Meddle() {
     const double idle = random_.Pick(std::array{6, 6, 20, 100});
     Note(fmt::format("wait {}", idle));
     driver_.Wait(idle);
-  } else if (!purchases_.IsAnythingOwed()) {
+  } else if (mayRelaunch && !purchases_.IsAnythingOwed()) {
     Note("quit and launch");
     driver_.Quit();
     Launch();

@@ -27,6 +27,7 @@ class Monkey {
   const std::map<std::string, int>& Taps() const { return taps_; }
   // Called after every frame.
   std::function<void()> onFrame;
+  bool mayRelaunch = true;
 
  private:
   void PrepareRecord();

@@ -1,0 +1,75 @@
+// The real game, at the stops of the tour.
+#include <benchmark/benchmark.h>
+
+#include "drawing.h"
+#include "meters.h"
+#include "tour/tour.h"
+#include "tour/visitor.h"
+
+namespace tessory {
+namespace {
+
+void Draw(benchmark::State& state, const TourStop& stop) {
+  Driver driver;
+  stop.Reach(driver);
+  MeasureDrawing(state);
+}
+
+// The aims are at most 6 full quads everywhere, and at most 20 draw calls on the board.
+[[maybe_unused]] const bool kDrawRegistered = [] {
+  for (const TourStop& stop : TourStops())
+    benchmark::RegisterBenchmark(("Draw/" + stop.name).c_str(), Draw, stop)->Apply(TimeDrawing);
+  return true;
+}();
+
+// Of logic and drawing, over frames in which nothing is created. The aim is none.
+void Allocations(benchmark::State& state, void (*route)(Visitor&)) {
+  Driver driver;
+  Visitor visitor(driver);
+  route(visitor);
+  DrawFrame();
+  const int64_t before = AllocationCount();
+  for (auto _ : state) {
+    driver.Frame();
+    DrawFrame();
+  }
+  state.counters["allocations"] = AllocationCount() - before;
+}
+
+void ForThreeSeconds(benchmark::internal::Benchmark* benchmark) {
+  benchmark->Iterations(180)->Unit(benchmark::kMillisecond);
+}
+
+BENCHMARK_CAPTURE(Allocations, Home, [](Visitor& v) { v.Home().Wait(5); })->Apply(ForThreeSeconds);
+BENCHMARK_CAPTURE(Allocations, BoardIdle, [](Visitor& v) { v.Open(LivelyGame()).Wait(5); })
+    ->Apply(ForThreeSeconds);
+BENCHMARK_CAPTURE(Allocations, Countdown, [](Visitor& v) { v.Play(LivelyGame()); })
+    ->Apply(ForThreeSeconds);
+BENCHMARK_CAPTURE(Allocations, BlockHeld, [](Visitor& v) {
+  v.Play(LivelyGame()).driver.Down(PixelOf({5, 0}));
+  v.Wait(0.5);
+})->Apply(ForThreeSeconds);
+
+// Draws the way to every stop. window/measure.py runs it alone, for the peak of its memory.
+void WholeTour(benchmark::State& state) {
+  constexpr int kFramesBetweenDraws = 15;
+  double longestDraw = 0;
+  for (auto _ : state) {
+    for (const TourStop& stop : TourStops()) {
+      Driver driver;
+      driver.afterFrame = [&, frame = 0]() mutable {
+        if (frame++ % kFramesBetweenDraws != 0) return;
+        const double start = ThreadSeconds();
+        DrawFrame();
+        if (frame > 1) longestDraw = std::max(longestDraw, ThreadSeconds() - start);
+      };
+      stop.Reach(driver);
+      if (getenv("DBG")) printf("%s %.0f ms %.0f MB heap %.0f\n", stop.name.c_str(), std::exchange(longestDraw,0)*1e3, ResidentMegabytes(), HeapMegabytes());
+    }
+  }
+  state.counters["longestDrawMs"] = longestDraw * 1000;
+}
+BENCHMARK(WholeTour)->Iterations(1)->Unit(benchmark::kSecond);
+
+}  // namespace
+}  // namespace tessory
