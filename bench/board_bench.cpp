@@ -4,7 +4,6 @@
 #include "driver/driver.h"
 #include "foundation/record/game_data.h"
 #include "foundation/record/game_progress_snapshot.h"
-#include "platform/log.h"
 
 namespace tessory {
 namespace {
@@ -16,7 +15,6 @@ void PlayFullBoard(Driver& game) {
     saved.blocks[cell].num = (cell.row * kBoardCols + cell.col) % 23 + 1;
     if (cell.row > 2 && cell.col % 3 == 0) saved.connectors.push_back({cell, cell + kRight});
   }
-  Log::SetEnabled(false);
   game.machine.prefs.SetString("gameprogress_1", saved.ToJson());
   game.machine.prefs.SetInt("finishTutorial", 1);
   game.machine.prefs.SetInt(GameData::KEY_UNLOCKED_BOOSTER_REFILL_TIME, 1);
@@ -26,25 +24,26 @@ void PlayFullBoard(Driver& game) {
 }
 
 // "timesRealTime" is to be at least 100.
-void FullBoardFrame(benchmark::State& state) {
+void FullBoardFrame(benchmark::State& state, bool holdingBlock) {
   Driver game;
   PlayFullBoard(game);
+  if (holdingBlock) game.Down(PixelOf({0, 0}));
   for (auto _ : state) {
     Board::I().ResetProgressbar();
     game.Frame();
   }
   state.counters["timesRealTime"] = {Driver::kFrame, benchmark::Counter::kIsIterationInvariantRate};
 }
-BENCHMARK(FullBoardFrame)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(FullBoardFrame, Idle, false)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(FullBoardFrame, BlockHeld, true)->Unit(benchmark::kMicrosecond);
 
 // At most 20 draw calls and 6 "fullQuads".
 void DrawFullBoard(benchmark::State& state) {
   Driver game;
   PlayFullBoard(game);
-  game.Capture();
   MeasureDrawing(state);
 }
-BENCHMARK(DrawFullBoard)->Unit(benchmark::kMillisecond);
+BENCHMARK(DrawFullBoard)->Apply(TimeDrawing);
 
 }  // namespace
 }  // namespace tessory

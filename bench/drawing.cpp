@@ -62,17 +62,18 @@ void MeasureDrawing(benchmark::State& state) {
   DrawFrame();
   FullQuad quad(WholeScreen());
 
-  // The best of each, taken in turns, so that other work on the machine does not skew the ratio.
-  double bestQuad = INFINITY, bestFrame = INFINITY;
+  // The median of turns, so that other work on the machine does not skew the ratio.
+  std::vector<double> ratios;
   for (auto _ : state) {
-    bestQuad = std::min(bestQuad, SecondsFor([&] { quad.Draw(); }));
+    const double quadSeconds = SecondsFor([&] { quad.Draw(); });
     const double seconds = SecondsFor(DrawFrame);
-    bestFrame = std::min(bestFrame, seconds);
+    ratios.push_back(seconds / quadSeconds);
     state.SetIterationTime(seconds);
   }
+  std::ranges::sort(ratios);
 
   const RenderStats& stats = PerRun<Renderer>().Stats();
-  state.counters = {{"fullQuads", bestFrame / bestQuad},
+  state.counters = {{"fullQuads", ratios[ratios.size() / 2]},
                     {"drawCalls", stats.drawCalls},
                     {"quads", stats.quads},
                     {"area", stats.coveredArea}};

@@ -36,7 +36,8 @@ std::vector<FrameCost> PlayMonkey(uint64_t seed) {
                       start.launching});
     checks();
   };
-  monkey.Run(kMonkeySeconds);
+  if (const std::string fault = monkey.Run(kMonkeySeconds); !fault.empty())
+    fmt::print(stderr, "Monkey {} stopped early: {}\n", seed, fault);
   return frames;
 }
 
@@ -60,7 +61,6 @@ void WorstFrame(benchmark::State& state) {
       std::ranges::move(BestOfRepeats(seed), std::back_inserter(frames));
   }
   std::ranges::sort(frames, std::greater{}, &FrameCost::seconds);
-  if (getenv("DBG")) for (int i = 0; i < 60; ++i) fmt::print("{:.2f} {} {} {}\n", frames[i].seconds*1e3, frames[i].waits, frames[i].screen, frames[i].launching);
   const double worstLaunching = std::ranges::find(frames, true, &FrameCost::launching)->seconds;
   std::erase_if(frames, [](const FrameCost& frame) { return frame.launching; });
   const auto count = [&](auto test) { return std::ranges::count_if(frames, test); };
@@ -91,7 +91,6 @@ void MemoryOverTenHours(benchmark::State& state) {
         heap.back() = std::min(heap.back(), HeapMegabytes());
         resident.back() = std::min(resident.back(), ResidentMegabytes());
       }
-      if (getenv("DBG")) fmt::print("{} {}\n", heap.back(), resident.back());
     }
   }
   state.counters = {{"heapGrowthMB", heap.back() - heap[1]},

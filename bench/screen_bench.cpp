@@ -22,18 +22,21 @@ void Draw(benchmark::State& state, const TourStop& stop) {
   return true;
 }();
 
-// Of logic and drawing, over frames in which nothing is created. The aim is none.
+// Counts the frames whose logic or drawing allocates. Only those may that create something: the
+// tween of a twinkle or a hint, an ad request, the picture of a new glyph.
 void Allocations(benchmark::State& state, void (*route)(Visitor&)) {
   Driver driver;
   Visitor visitor(driver);
   route(visitor);
   DrawFrame();
-  const int64_t before = AllocationCount();
+  int frames = 0;
   for (auto _ : state) {
+    const int64_t before = AllocationCount();
     driver.Frame();
     DrawFrame();
+    frames += AllocationCount() > before;
   }
-  state.counters["allocations"] = AllocationCount() - before;
+  state.counters["allocatingFrames"] = frames;
 }
 
 void ForThreeSeconds(benchmark::internal::Benchmark* benchmark) {
@@ -41,10 +44,12 @@ void ForThreeSeconds(benchmark::internal::Benchmark* benchmark) {
 }
 
 BENCHMARK_CAPTURE(Allocations, Home, [](Visitor& v) { v.Home().Wait(5); })->Apply(ForThreeSeconds);
-BENCHMARK_CAPTURE(Allocations, BoardIdle, [](Visitor& v) { v.Open(LivelyGame()).Wait(5); })
-    ->Apply(ForThreeSeconds);
-BENCHMARK_CAPTURE(Allocations, Countdown, [](Visitor& v) { v.Play(LivelyGame()); })
-    ->Apply(ForThreeSeconds);
+BENCHMARK_CAPTURE(Allocations, BoardIdle, [](Visitor& v) {
+  v.Open(LivelyGame()).Wait(5);
+})->Apply(ForThreeSeconds);
+BENCHMARK_CAPTURE(Allocations, Countdown, [](Visitor& v) {
+  v.Play(LivelyGame());
+})->Apply(ForThreeSeconds);
 BENCHMARK_CAPTURE(Allocations, BlockHeld, [](Visitor& v) {
   v.Play(LivelyGame()).driver.Down(PixelOf({5, 0}));
   v.Wait(0.5);
@@ -52,7 +57,7 @@ BENCHMARK_CAPTURE(Allocations, BlockHeld, [](Visitor& v) {
 
 // Draws the way to every stop. window/measure.py runs it alone, for the peak of its memory.
 void WholeTour(benchmark::State& state) {
-  constexpr int kFramesBetweenDraws = 15;
+  constexpr int kFramesBetweenDraws = 30;
   double longestDraw = 0;
   for (auto _ : state) {
     for (const TourStop& stop : TourStops()) {
@@ -64,7 +69,6 @@ void WholeTour(benchmark::State& state) {
         if (frame > 1) longestDraw = std::max(longestDraw, ThreadSeconds() - start);
       };
       stop.Reach(driver);
-      if (getenv("DBG")) printf("%s %.0f ms %.0f MB heap %.0f\n", stop.name.c_str(), std::exchange(longestDraw,0)*1e3, ResidentMegabytes(), HeapMegabytes());
     }
   }
   state.counters["longestDrawMs"] = longestDraw * 1000;

@@ -10,6 +10,8 @@ import time
 from pathlib import Path
 
 BUILD = Path(sys.argv[1]).resolve()
+GAME = ["tessory"]
+YARDSTICKS = [["bare-window"], ["bare-window", "--triangle"]]
 LAUNCHES = 7
 SETTLE_SECONDS = 8
 WATCH_SECONDS = 5
@@ -18,10 +20,10 @@ WATCH_SECONDS = 5
 class Program:
     """A program in a window, on a fresh data folder, whose frames are seen through the probe."""
 
-    def __init__(self, name):
+    def __init__(self, name, *options):
         self.folder = tempfile.TemporaryDirectory()
         self.log = Path(self.folder.name, "frames")
-        command = [BUILD / name, "--screen", "540x960", "--data-dir", self.folder.name]
+        command = [BUILD / name, *options, "--screen", "540x960", "--data-dir", self.folder.name]
         probed = dict(os.environ, LD_PRELOAD=BUILD / "libswap_probe.so", ALSOFT_DRIVERS="null")
         with self.log.open("w") as log:
             self.started = time.monotonic()
@@ -40,7 +42,7 @@ class Program:
         self.folder.cleanup()
 
     def frames(self):
-        return [float(line) for line in self.log.read_text().split()]
+        return self.log.read_text().splitlines()
 
     def peak_megabytes(self):
         return int(re.search(r"VmHWM:\s*(\d+)", self._proc("status"))[1]) / 1024
@@ -53,10 +55,6 @@ class Program:
         share = (self._busy_seconds() - busy) / WATCH_SECONDS
         return f"{rate:.1f} frames a second, main thread {share:.1%} busy"
 
-    def window(self, action):
-        subprocess.run(["xdotool", "search", "--pid", str(self.process.pid), action], check=True)
-        time.sleep(1)
-
     def _busy_seconds(self):
         return int(self._proc("schedstat").split()[0]) / 1e9
 
@@ -64,35 +62,59 @@ class Program:
         return Path(f"/proc/{self.process.pid}/{name}").read_text()
 
 
-def first_frame_milliseconds(name):
-    with Program(name) as program:
-        return (program.frames()[0] - program.started) * 1000
+def use_window(action):
+    subprocess.run(["xdotool", "search", "--name", "^Tessory$", action], check=True)
+    time.sleep(1)
+
+
+def first_frame_milliseconds(command):
+    """The best of a few launches: by the clock, and in processor time, which a busy machine skews less."""
+    waits, works = [], []
+    for _ in range(LAUNCHES):
+        with Program(*command) as program:
+            shown, work = map(float, program.frames()[0].split())
+            waits.append(shown - program.started)
+            works.append(work)
+    return min(waits) * 1000, min(works) * 1000
+
+
+def peak_megabytes(command):
+    with Program(*command) as program:
+        time.sleep(1)
+        return program.peak_megabytes()
+
+
+def tour_peak_megabytes():
+    tour = subprocess.Popen([BUILD / "tessory-bench", "--benchmark_filter=WholeTour"])
+    _, status, usage = os.wait4(tour.pid, 0)
+    if status != 0:
+        sys.exit("The tour failed")
+    return usage.ru_maxrss / 1024
 
 
 def report(what, result):
     print(f"{what:28}{result}", flush=True)
 
 
-def compare(what, game, bare, unit):
-    report(what, f"{game - bare:+.0f} {unit} ({game:.0f} against {bare:.0f})")
+def compare(what, unit, game, bare, triangle):
+    report(what, f"{game:.0f} {unit}: {game - bare:+.0f} on a bare window, {game - triangle:+.0f} on a triangle")
 
 
 def main():
-    # The best of each, taken in turns, so that other work on the machine does not skew them.
-    turns = [[first_frame_milliseconds(name) for name in ("tessory", "bare-window")] for _ in range(LAUNCHES)]
-    compare("First frame", *map(min, zip(*turns)), "ms")
+    waits, works = zip(*map(first_frame_milliseconds, [GAME, *YARDSTICKS]))
+    compare("First frame", "ms", *waits)
+    compare("First frame, processor", "ms", *works)
 
-    with Program("bare-window") as bare:
-        time.sleep(1)
-        bare_peak = bare.peak_megabytes()
-    with Program("tessory") as game:
+    peaks = list(map(peak_megabytes, YARDSTICKS))
+    with Program(*GAME) as game:
         time.sleep(SETTLE_SECONDS)
         report("In the tutorial", game.watch())
-        game.window("windowunmap")
+        use_window("windowunmap")
         report("Minimised", game.watch())
-        game.window("windowmap")
+        use_window("windowmap")
         report("Restored", game.watch())
-        compare("Peak memory, tutorial", game.peak_megabytes(), bare_peak, "MB")
+        compare("Peak memory, tutorial", "MB", game.peak_megabytes(), *peaks)
+    compare("Peak memory, silent tour", "MB", tour_peak_megabytes(), *peaks)
 
 
 if __name__ == "__main__":

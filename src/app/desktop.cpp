@@ -10,6 +10,7 @@
 #include "platform/bitmap.h"
 #include "platform/desktop_machine.h"
 #include "platform/log.h"
+#include "platform/memory.h"
 
 namespace tessory {
 namespace {
@@ -86,6 +87,7 @@ int RunProgram(CLI::App& program, int argc, char** argv, const std::function<voi
 
 void RunInWindow(const CommonOptions& options, const Template& scene) {
   Log::SetEnabled(options.verbose);
+  platform::ReturnLargeBlocksWhenFreed();
   platform::DesktopMachine machine(
       {.dataFolder = options.dataFolder,
        .configFile = options.configFile,

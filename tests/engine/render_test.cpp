@@ -303,19 +303,27 @@ TEST_F(RenderTest, AShrunkenPictureIsAveragedNotSampled) {
   for (int x = -30; x < 30; ++x) ASSERT_THAT(At(x, 0), Looks(Rgba{128, 128, 128, 255}));
 }
 
-TEST_F(RenderTest, PagesLoadWhenDrawnAndOnlySharedOnesStay) {
-  AddFrame({50, 50});
-  canvas.AddChild("shared").SetSize({50, 50}).Add<Image>(art::ui::circle);
+TEST_F(RenderTest, PagesLoadWhenDrawnAndThoseOutOfViewMakeRoom) {
+  library.texelBudget = 0;
+  Node& frame = AddFrame({50, 50}).node();
+  Image& other = canvas.AddChild("other").SetSize({9, 9}).Add<Image>(art::ui::circle);
   EXPECT_EQ(library.LoadedPageCount(), 0);
   Shoot();
   EXPECT_EQ(library.LoadedPageCount(), 2);
 
-  canvas.SetActive(false);
-  RunSeconds(SpriteLibrary::kIdleSeconds + 1);
+  other.SetSprite(art::ui::logo);
   Shoot();
-  EXPECT_EQ(library.LoadedPageCount(), 1);
+  EXPECT_EQ(library.LoadedPageCount(), 3) << "a page in view stays";
 
-  canvas.SetActive(true);
+  frame.SetActive(false);
+  other.SetSprite(art::ui::circle);
+  Shoot();
+  EXPECT_EQ(library.LoadedPageCount(), 3) << "nothing goes until there is a need";
+  other.SetSprite(art::ui::app_icon);
+  Shoot();
+  EXPECT_EQ(library.LoadedPageCount(), 2) << "only the shared page and the new one are left";
+
+  frame.SetActive(true);
   Shoot();
   EXPECT_THAT(At(-24, 24), Looks(kRed));
 }

@@ -128,7 +128,7 @@ void BoardDrag::OnPointerDragging(Vec2 touch) {
   const Cell step = DynamicGrid::CellAt(position) - piece_.front()->Position();
   if (step == Cell()) return SetPositionOnDrag(position);
 
-  const Layout layout = ReachableLayout();
+  const Layout& layout = ReachableLayout();
   if (!CheckNeighbor(layout, step, board_.isPlayingAnim)) return;
   if (CanMerge(layout, step)) return MergeBigBlock(step);
 
@@ -158,13 +158,16 @@ Piece BoardDrag::HeldCells() const {
   return cells;
 }
 
-Layout BoardDrag::ReachableLayout() const {
+const Layout& BoardDrag::ReachableLayout() const {
   constexpr int kEqualsNothing = -1;
-  Layout layout = board_.CurrentLayout();
-  for (const Block* block : board_.GetListBlocks()) {
-    if (block->isMerging) layout.values[block->Position()] = kEqualsNothing;
+  for (const Cell cell : kCellsFromTop) {
+    const Block* block = board_.BlockAt(cell);
+    const int value = block ? block->Value() : Layout::kEmpty;
+    reachable_.values[cell] = block && block->isMerging ? kEqualsNothing : value;
   }
-  return layout;
+  reachable_.held.clear();
+  for (const Handle<Block>& block : piece_) reachable_.held.push_back(block->Position());
+  return reachable_;
 }
 
 Vec2 BoardDrag::LimitedToNeighbors(Vec2 wanted) const {

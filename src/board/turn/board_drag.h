@@ -43,7 +43,8 @@ class BoardDrag final : public Component {
   void Release();
 
   // ---- Following the finger.
-  Layout ReachableLayout() const;
+  // The values and the held cells, without the connectors.
+  const Layout& ReachableLayout() const;
   Vec2 LimitedToNeighbors(Vec2 wanted) const;
   Vec2 NextPosition() const;
   void SetPositionOnDrag(Vec2 position);
@@ -61,6 +62,8 @@ class BoardDrag final : public Component {
   std::vector<Handle<Block>> piece_;
   Vec2 touchWorldPos_{0, 0};
   bool hasLeftCell_ = false;
+  // Filled anew in every frame of a drag, and kept so that those frames allocate nothing.
+  mutable Layout reachable_;
 };
 
 }  // namespace tessory

@@ -65,7 +65,7 @@ void Renderer::DrawFrame(platform::PixelRect viewport) {
     state.Paint(stage->Root(), stage->camera().View(), pixels);
   }
   stats_ = state.Flush(viewport, 1);
-  PerRun<SpriteLibrary>().ReleaseIdlePages(runtime.Overlay().clock().real);
+  PerRun<SpriteLibrary>().EndFrame();
 }
 
 platform::Bitmap Renderer::Capture() {

@@ -35,10 +35,10 @@ SpriteFrame ReadFrame(const nlohmann::json& entry) {
 struct SpriteLibrary::Page {
   std::string path;
   bool shared = false;
+  int texels = 0;
   std::future<std::optional<platform::Bitmap>> preloaded;
   std::unique_ptr<Texture> texture;
-  bool drawn = false;
-  double lastDrawn = 0;
+  int64_t lastDrawnInFrame = 0;
 };
 
 SpriteLibrary::SpriteLibrary() { AddAtlas(platform::AssetPath("art")); }
@@ -52,8 +52,9 @@ void SpriteLibrary::AddAtlas(const std::string& folder) {
     const auto manifest = nlohmann::json::parse(platform::ReadRequiredFile(path));
     for (const auto& page : manifest.at("pages")) {
       const auto file = page.at("file").get<std::string>();
-      pages_.push_back(
-          {.path = folder + "/" + file, .shared = file.starts_with(kSharedPagePrefix)});
+      pages_.push_back({.path = folder + "/" + file,
+                        .shared = file.starts_with(kSharedPagePrefix),
+                        .texels = page.value("width", 0) * page.value("height", 0)});
       platform::RequireFile(pages_.back().path);
     }
     for (const auto& [name, entry] : manifest.at("sprites").items()) {
@@ -93,12 +94,13 @@ void SpriteLibrary::PreloadSharedPages() {
 Texture& SpriteLibrary::PageOf(const SpriteFrame& frame) {
   Page& page = pages_[frame.page];
   if (!page.texture) Load(frame.page);
-  page.drawn = true;
+  page.lastDrawnInFrame = frame_;
   return *page.texture;
 }
 
 void SpriteLibrary::Load(int index) {
   Page& page = pages_[index];
+  if (!page.shared) MakeRoomFor(page.texels);
   std::optional<platform::Bitmap> picture =
       page.preloaded.valid() ? page.preloaded.get() : platform::Bitmap::Load(page.path);
   if (!picture) throw FatalError(page.path + " is missing or damaged");
@@ -115,10 +117,19 @@ void SpriteLibrary::Load(int index) {
   page.texture = std::make_unique<Texture>(std::move(*picture), Texture::Filter::Mipmapped);
 }
 
-void SpriteLibrary::ReleaseIdlePages(double now) {
+void SpriteLibrary::MakeRoomFor(int texels) {
+  std::vector<Page*> outOfView;
   for (Page& page : pages_) {
-    if (std::exchange(page.drawn, false)) page.lastDrawn = now;
-    if (!page.shared && now - page.lastDrawn > kIdleSeconds) page.texture.reset();
+    if (page.shared || !page.texture) continue;
+    texels += page.texels;
+    // What the last frame showed may be yet to come in this one.
+    if (page.lastDrawnInFrame < frame_ - 1) outOfView.push_back(&page);
+  }
+  std::ranges::sort(outOfView, {}, &Page::lastDrawnInFrame);
+  for (Page* page : outOfView) {
+    if (texels <= texelBudget) return;
+    texels -= page->texels;
+    page->texture.reset();
   }
 }
 

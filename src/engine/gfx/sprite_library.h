@@ -34,8 +34,9 @@ struct SpriteFrame {
 // drawn. Whatever is missing or broken is a FatalError.
 class SpriteLibrary {
  public:
-  // A page that is not shared by all screens is released when it has not been drawn for this long.
-  static constexpr double kIdleSeconds = 5;
+  // Beside the pages that all screens share, this many texels stay loaded. A page that would pass
+  // it pushes out those that have been out of view longest.
+  int texelBudget = 6'000'000;
 
   SpriteLibrary();
   ~SpriteLibrary();
@@ -53,17 +54,19 @@ class SpriteLibrary {
   void PreloadSharedPages();
   // The page to draw a sprite from in this frame.
   Texture& PageOf(const SpriteFrame& frame);
-  // Called between frames, with the real time.
-  void ReleaseIdlePages(double now);
+  // Called after each frame that is drawn.
+  void EndFrame() { ++frame_; }
   int LoadedPageCount() const;
 
  private:
   struct Page;
 
   void Load(int index);
+  void MakeRoomFor(int texels);
 
   std::vector<Page> pages_;
   std::map<std::string, SpriteFrame, std::less<>> frames_;
+  int64_t frame_ = 0;
 };
 
 }  // namespace tessory
