@@ -23,6 +23,7 @@
 #include "screens/panel_loading.h"
 #include "screens/shop/state_shop.h"
 #include "screens/state_manager.h"
+#include "services/ads/banner_calculator.h"
 #include "session/boosters/booster_screens.h"
 #include "session/game_manager.h"
 #include "session/game_over/game_over_screens.h"
@@ -65,6 +66,7 @@ void BuildMainScene(Node& scene) {
   AddFreeCoin(scene);
   AddButtonCountdown(scene);
 
+  AddBannerCalculator(scene);
   AddCheatPanel(scene);
 
   // Last: it opens the first screen.

@@ -9,6 +9,7 @@
 #include "sdk/services.h"
 #include "services/analytics/game_event_log.h"
 #include "services/analytics/tracking_manager.h"
+#include "cosmetics/packages/page_view_effects_mgr.h"
 
 namespace tessory {
 namespace {
@@ -42,9 +43,8 @@ void ConnectHooks() {
   GameHooks& hooks = Hooks();
   ConnectAnalytics(hooks);
   hooks.coinsSpent = OnCoinsSpent;
-  hooks.isThemeListDragging = [] {
-    const PageViewThemeMgr* themes = PageViewThemeMgr::Find();
-    return themes && themes->IsDragging();
+  hooks.isPackageListDragging = [] {
+    return PageViewThemeMgr::I().IsDragging() || PageViewEffectsMgr::I().IsDragging();
   };
 }
 

@@ -10,7 +10,7 @@ namespace tessory {
 // Where the foundation and the services must reach the layers below them. The app connects these.
 struct GameHooks {
   std::function<void(int amount)> coinsSpent = [](int) {};
-  std::function<bool()> isThemeListDragging = [] { return false; };
+  std::function<bool()> isPackageListDragging = [] { return false; };
 
   // Analytics.
   std::function<void(int value)> highestNumberRaised = [](int) {};

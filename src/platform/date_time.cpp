@@ -87,15 +87,12 @@ DateTime DateTime::FromUnixSeconds(int64_t seconds) {
   return FromTicks(kUnixEpochSeconds * kSecond, Kind::Utc).AddSeconds(static_cast<double>(seconds));
 }
 
-int64_t DateTime::ToUnixSeconds() const { return ToUtc().ticks_ / kSecond - kUnixEpochSeconds; }
 
-DateTime DateTime::Max() { return FromTicks(kMaxTicks, Kind::Unspecified); }
 
 int DateTime::DaysInMonth(int year, int month) {
   return static_cast<int>(unsigned{(chrono::year(year) / month / chrono::last).day()});
 }
 
-int DateTime::DaysInYear(int year) { return chrono::year(year).is_leap() ? 366 : 365; }
 
 int64_t DateTime::ToBinary() const {
   if (kind_ == Kind::Unspecified) return ticks_;

@@ -11,7 +11,7 @@
 namespace tessory {
 
 // A reading of a calendar and clock: 100 ns ticks since 0001-01-01, and whose clock it was.
-// Results beyond the years 1 to 9999 stop at Min() or Max().
+// Results beyond the years 1 to 9999 stop at the nearer end.
 //
 // Arithmetic is on the reading, so a local day is always 24 hours and day rules hold across
 // daylight-saving changes; `Since` gives the time that really passed. A local and a UTC date are
@@ -26,9 +26,7 @@ class DateTime {
   static DateTime FromTicks(int64_t ticks, Kind kind);
   static DateTime FromUnixSeconds(int64_t seconds);
   static constexpr DateTime Min() { return {}; }
-  static DateTime Max();
   static int DaysInMonth(int year, int month);
-  static int DaysInYear(int year);
 
   // The stored number: UTC ticks, with bit 62 set for a UTC date and bit 63 for a local one.
   int64_t ToBinary() const;
@@ -54,7 +52,6 @@ class DateTime {
   int Second() const { return TimeOfDay().Seconds(); }
   DateTime Date() const { return *this - TimeOfDay(); }
   TimeSpan TimeOfDay() const { return TimeSpan(ticks_ % TimeSpan::kTicksPerDay); }
-  int64_t ToUnixSeconds() const;
 
   DateTime AddSeconds(double seconds) const { return *this + TimeSpan::FromSeconds(seconds); }
   DateTime AddMinutes(double minutes) const { return *this + TimeSpan::FromMinutes(minutes); }

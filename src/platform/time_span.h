@@ -34,7 +34,6 @@ class TimeSpan {
   constexpr double TotalHours() const { return In(kTicksPerHour); }
   constexpr double TotalMinutes() const { return In(kTicksPerMinute); }
   constexpr double TotalSeconds() const { return In(kTicksPerSecond); }
-  constexpr double TotalMilliseconds() const { return In(kTicksPerSecond / 1000); }
 
   constexpr auto operator<=>(const TimeSpan&) const = default;
   constexpr TimeSpan operator-() const { return TimeSpan(-ticks_); }

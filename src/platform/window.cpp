@@ -140,7 +140,6 @@ void Window::Swap() {
   std::this_thread::sleep_for(std::chrono::duration<double>(seconds));
 }
 
-void Window::SetFrameRate(int framesPerSecond) { state_->pacer.SetRate(framesPerSecond); }
 
 bool Window::IsMinimized() const { return state_->events.IsMinimized(); }
 

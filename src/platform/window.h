@@ -34,7 +34,6 @@ class Window {
   bool Poll(InputEvent& event);
   // Shows the frame, then sleeps for whatever vsync has left of it.
   void Swap();
-  void SetFrameRate(int framesPerSecond);
 
   bool IsMinimized() const;
   // Sleeps while the window is minimised and has no event to give.

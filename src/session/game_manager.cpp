@@ -63,12 +63,8 @@ void GameManager::InitMaroviSDK() {
   AdsLimiter::I().LevelStartShowInter = 0;
   AdsLimiter::I().GetCurrentLevel = [] { return 0; };
   AdsManager& ads = AdsManager::I();
-  ads.OnShowBanner = [] {
-    if (auto* frame = BannerCalculator::Find()) frame->ShowBannerBackgroud();
-  };
-  ads.OnHideBanner = [] {
-    if (auto* frame = BannerCalculator::Find()) frame->HideBannerBackground();
-  };
+  ads.OnShowBanner = [] { BannerCalculator::I().ShowBannerBackgroud(); };
+  ads.OnHideBanner = [] { BannerCalculator::I().HideBannerBackground(); };
   ads.OnBannerLoaded = BannerCalculator::OnBannerLoaded;
   ads.OnTrackRealTimeRevenue = [](const sdk::ImpressionData& impression) {
     GameEventLog::ImpressionSuccessEvent(&impression);

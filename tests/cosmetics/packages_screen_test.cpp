@@ -95,6 +95,19 @@ TEST_F(PackagesScreenTest, AnItemOfEachTabIsBoughtAndOutlastsARelaunch) {
   EXPECT_TRUE(game.State().Shows("C"));
 }
 
+TEST_F(PackagesScreenTest, ACardThatIsNotForSaleYetDeclinesATapButNotASwipe) {
+  Launch();
+  for (const Tab tab : {kThemes, kEffects}) {
+    Open(tab);
+    game.machine.audio.TakePlayed();
+    Swipe(0, 0);
+    EXPECT_EQ(game.machine.audio.TakePlayed(), std::vector<std::string>{"ui_decline"});
+    Swipe(-20, 10);
+    EXPECT_EQ(game.machine.audio.TakePlayed(), std::vector<std::string>{});
+    Close();
+  }
+}
+
 TEST_F(PackagesScreenTest, TappingOnDuringAPurchaseChargesOnce) {
   Launch();
   Open(kCollection);

@@ -47,7 +47,6 @@ class Runtime {
   // Takes effect between frames, never inside the caller.
   void Cover() { ++covers_; }
   void Uncover() { --covers_; }
-  bool IsGamePaused() const { return paused_; }
 
   bool IsKeyDown(int key) const;
   // What was typed in this frame.

@@ -16,7 +16,6 @@ void StageClock::Advance(float seconds) {
   delta = unscaledDelta * scale;
   smoothDelta = frame == 0 ? delta : Lerp(smoothDelta, delta, kSmoothing);
   scaled += delta;
-  unscaled += unscaledDelta;
   real += seconds;
   ++frame;
 }
@@ -25,8 +24,6 @@ float Time::Delta() { return Running().delta; }
 float Time::UnscaledDelta() { return Running().unscaledDelta; }
 float Time::SmoothDelta() { return Running().smoothDelta; }
 double Time::Scaled() { return Running().scaled; }
-double Time::Unscaled() { return Running().unscaled; }
-double Time::Real() { return Running().real; }
 int64_t Time::Frame() { return Running().frame; }
 void Time::SetScale(float scale) { Running().scale = scale; }
 

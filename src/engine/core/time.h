@@ -17,7 +17,6 @@ struct StageClock {
   float unscaledDelta = 0;
   float smoothDelta = 0;
   double scaled = 0;
-  double unscaled = 0;
   double real = 0;
   int64_t frame = 0;
 };
@@ -29,8 +28,6 @@ float Delta();
 float UnscaledDelta();
 float SmoothDelta();
 double Scaled();
-double Unscaled();
-double Real();
 int64_t Frame();
 void SetScale(float scale);
 

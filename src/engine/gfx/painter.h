@@ -47,8 +47,6 @@ class Painter {
   Painter(DrawQueue& queue, const Rect& view, Vec2 pixels);
 
   float PixelsPerWorldUnit() const { return toPixels_.yAxis.y; }
-  // From the world to the target's pixels, y up, where whole numbers lie between pixels.
-  const Affine& ToPixels() const { return toPixels_; }
   // Whether any of a rectangle, in the node's units, would show.
   bool Shows(const Placement& placement, const Rect& rect) const;
 

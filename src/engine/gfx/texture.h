@@ -36,7 +36,6 @@ class Texture {
   int Width() const { return width_; }
   int Height() const { return height_; }
   Rect Texels() const { return {{0, 0}, Vec2(width_, height_)}; }
-  Format GetFormat() const { return format_; }
   // Whether it has no transparency at all.
   bool IsOpaque() const { return opaque_; }
 

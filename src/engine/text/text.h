@@ -33,7 +33,6 @@ class Text final : public Graphic {
   float FontSize() const { return style_.size; }
   void SetFontSize(float size);
   void SetGradient(std::optional<TextGradient> gradient) { style_.gradient = gradient; }
-  void SetOutlineColor(Color color) { style_.outlineColor = color; }
 
   // The room it needs at its full size, in the node's units; if it wraps, at the node's width.
   Vec2 PreferredSize() const;

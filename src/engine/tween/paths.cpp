@@ -159,16 +159,7 @@ Tween MoveLocalPath(NodeRef node, std::vector<Vec2> points, float seconds, int s
 Tween ShakePosition(NodeRef node, float seconds, const ShakeOptions& options) {
   return Shake(*node, kLocal, seconds, options);
 }
-Tween ShakeRotation(NodeRef node, float seconds, const ShakeOptions& options) {
-  return Shake(*node, kAngle, seconds, options);
-}
-Tween ShakeScale(NodeRef node, float seconds, const ShakeOptions& options) {
-  return Shake(*node, kScale, seconds, options);
-}
 
-Tween PunchPosition(NodeRef node, Vec2 punch, float seconds, int vibrato, float elasticity) {
-  return Punch(*node, kLocal, punch, seconds, vibrato, elasticity);
-}
 
 Tween PunchRotation(NodeRef node, float degrees, float seconds, int vibrato, float elasticity) {
   return Punch(*node, kAngle, {degrees, 0}, seconds, vibrato, elasticity);

@@ -143,8 +143,6 @@ Tween MoveAnchoredX(NodeRef node, float to, float seconds);
 Tween MoveAnchoredY(NodeRef node, float to, float seconds);
 Tween Scale(NodeRef node, float to, float seconds);
 Tween Scale(NodeRef node, Vec2 to, float seconds);
-Tween ScaleX(NodeRef node, float to, float seconds);
-Tween ScaleY(NodeRef node, float to, float seconds);
 Tween Resize(NodeRef node, Vec2 to, float seconds);
 // To a local angle, the short way round.
 Tween RotateTo(NodeRef node, float degrees, float seconds);
@@ -164,10 +162,6 @@ struct ShakeOptions {
   bool fadeOut = true;
 };
 Tween ShakePosition(NodeRef node, float seconds, const ShakeOptions& options);
-Tween ShakeRotation(NodeRef node, float seconds, const ShakeOptions& options);
-Tween ShakeScale(NodeRef node, float seconds, const ShakeOptions& options);
-Tween PunchPosition(NodeRef node, Vec2 punch, float seconds, int vibrato = 10,
-                    float elasticity = 1);
 Tween PunchRotation(NodeRef node, float degrees, float seconds, int vibrato = 10,
                     float elasticity = 1);
 Tween PunchScale(NodeRef node, float punch, float seconds, int vibrato = 10, float elasticity = 1);

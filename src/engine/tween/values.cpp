@@ -88,8 +88,6 @@ Tween MoveAnchoredY(NodeRef node, float to, float seconds) {
 }
 Tween Scale(NodeRef node, float to, float seconds) { return Scale(node, {to, to}, seconds); }
 Tween Scale(NodeRef node, Vec2 to, float seconds) { return kScale.Both(*node, to, seconds); }
-Tween ScaleX(NodeRef node, float to, float seconds) { return kScale.One(*node, kX, to, seconds); }
-Tween ScaleY(NodeRef node, float to, float seconds) { return kScale.One(*node, kY, to, seconds); }
 Tween Resize(NodeRef node, Vec2 to, float seconds) { return kSize.Both(*node, to, seconds); }
 
 Tween RotateTo(NodeRef ref, float degrees, float seconds) {

@@ -11,6 +11,7 @@
 #include "foundation/core/particle_pooling.h"
 #include "foundation/sorting_layers.h"
 #include "foundation/util/utilities.h"
+#include "platform/log.h"
 
 namespace tessory {
 namespace {
@@ -123,6 +124,7 @@ Coin* CoinSet::Take() const {
   for (const Handle<Coin>& coin : coins_) {
     if (!coin->node().IsActiveSelf()) return coin.Get();
   }
+  Log::Error("Get Coin - null");
   return nullptr;
 }
 

@@ -39,7 +39,7 @@ Routine ItemEffectManager::CDoAnimItem(CoinFlight flight) {
                            end, flight.coinScale},
                           timeToTravel, i % 2 == 0);
     } else {
-      Log::Error("Get Coin - null");
+      Log::Error("Coin is null");
     }
     co_await Seconds(Spacing(flight.numCoin));
   }

@@ -6,7 +6,6 @@ namespace tessory::TimeFromEventHelper {
 
 void OnEventExecute(std::string_view key) { DateKey{key}.Set(Now()); }
 
-bool HasHappened(std::string_view key) { return DateKey{key}.Get().has_value(); }
 
 DateTime GetDateTimeExecuteEvent(std::string_view key) {
   return DateKey{key}.Get().value_or(DateTime::Min());

@@ -11,7 +11,6 @@ namespace tessory::TimeFromEventHelper {
 using tessory::Now;
 
 void OnEventExecute(std::string_view key);
-bool HasHappened(std::string_view key);
 // The earliest date for an event that never happened.
 DateTime GetDateTimeExecuteEvent(std::string_view key);
 // Zero for an event that never happened.

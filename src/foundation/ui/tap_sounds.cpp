@@ -16,7 +16,7 @@ void CustomButtonBehavior::OnClick() const {
 }
 
 void CustomClick::PlaySoundDisable() const {
-  if (Hooks().isThemeListDragging() || (panelCoin && panelCoin->IsActive())) return;
+  if (Hooks().isPackageListDragging() || (panelCoin && panelCoin->IsActive())) return;
   AudioManager::PlayEffect("ui_decline");
 }
 

@@ -26,7 +26,7 @@ class CustomClick final : public Component, public PointerListener {
  public:
   void OnPointerDown(const Pointer&) override { PointerDown.Emit(); }
   void OnPointerUp(const Pointer&) override { PointerUp.Emit(); }
-  // Silent during a swipe of the themes and while the coin panel shows.
+  // Silent during a swipe of the pages and while the coin panel shows.
   void PlaySoundDisable() const;
 
   Handle<Node> panelCoin;

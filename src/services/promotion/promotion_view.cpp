@@ -6,6 +6,7 @@
 #include "services/promotion/more_games_container.h"
 #include "services/promotion/www_gif_image.h"
 #include "services/promotion/www_image.h"
+#include "foundation/ui/tap_sounds.h"
 
 namespace tessory {
 namespace {
@@ -15,6 +16,7 @@ PictureButton& AddPictureButton(Node& node) {
   Image& image = node.Add<Image>();
   image.preserveAspect = true;
   image.raycastTarget = true;
+  node.Add<ButtonTapSound>();
   return node.Add<PictureButton>(node.Add<Button>(), &node.Add<WWWImage>(image));
 }
 

@@ -5,6 +5,7 @@
 #include "art/ui.h"
 #include "engine/kit/kit.h"
 #include "engine/ui/toggle.h"
+#include "foundation/ui/tap_sounds.h"
 
 namespace tessory {
 namespace {
@@ -41,9 +42,17 @@ CellView AddCard(Node& page, int place) {
   return {.mRootObj = kit::AddImage(page, art::ui::card, {at, kCardSize}).node()};
 }
 
+// Reached only on a card that is not for sale yet, since the purchase button covers the lock.
+void DeclineTaps(Image& lock) {
+  lock.raycastTarget = true;
+  CustomClick& click = lock.node().Add<CustomClick>();
+  click.PointerUp.Connect(click, [&click] { click.PlaySoundDisable(); });
+}
+
 void AddLockAndControls(CellView& cell) {
   cell.mPanelLock = kit::AddIcon(*cell.mRootObj, {}, kPictureCenter, kPictureSize);
   cell.mLockIcon = kit::AddIcon(cell.mPanelLock->node(), art::icons::lock, {0, 4}, 52);
+  DeclineTaps(*cell.mPanelLock);
   AddPurchase(cell, {0, -70}, kPriceSize);
   cell.mToggle = AddChoiceToggle(*cell.mRootObj);
 }

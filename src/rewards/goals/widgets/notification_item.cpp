@@ -6,6 +6,7 @@
 #include "foundation/audio/audio_manager.h"
 #include "foundation/sorting_layers.h"
 #include "rewards/goals/widgets/goal_item.h"
+#include "foundation/ui/tap_sounds.h"
 
 namespace tessory {
 namespace {
@@ -51,6 +52,7 @@ InGameNotificationView BuildInGameNotificationView(Node& node) {
   frame.raycastTarget = true;
   Node& card = frame.node();
   view.button = card.Add<Button>();
+  card.Add<ButtonTapSound>();
   kit::AddIcon(card, art::icons::cup, {-212, 3}, 78);
   view.notificationItem = {
       .txtGoal = kit::AddText(card, "", GoalTextStyle(24), {{42, 25}, {404, 40}}),
