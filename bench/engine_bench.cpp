@@ -7,8 +7,8 @@
 #include "engine/gfx/image.h"
 #include "engine/text/text.h"
 #include "engine/tween/tween.h"
-#include "platform/virtual_machine.h"
-#include "platform/window.h"
+#include "platform/desktop/window.h"
+#include "platform/virtual/virtual_machine.h"
 
 namespace tessory {
 namespace {

@@ -1,5 +1,6 @@
 #include "app/wiring.h"
 
+#include "cosmetics/packages/page_view_effects_mgr.h"
 #include "cosmetics/packages/page_view_theme_mgr.h"
 #include "foundation/game_hooks.h"
 #include "foundation/record/game_data.h"
@@ -9,7 +10,6 @@
 #include "sdk/services.h"
 #include "services/analytics/game_event_log.h"
 #include "services/analytics/tracking_manager.h"
-#include "cosmetics/packages/page_view_effects_mgr.h"
 
 namespace tessory {
 namespace {

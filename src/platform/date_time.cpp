@@ -87,12 +87,9 @@ DateTime DateTime::FromUnixSeconds(int64_t seconds) {
   return FromTicks(kUnixEpochSeconds * kSecond, Kind::Utc).AddSeconds(static_cast<double>(seconds));
 }
 
-
-
 int DateTime::DaysInMonth(int year, int month) {
   return static_cast<int>(unsigned{(chrono::year(year) / month / chrono::last).day()});
 }
-
 
 int64_t DateTime::ToBinary() const {
   if (kind_ == Kind::Unspecified) return ticks_;

@@ -2,11 +2,11 @@
 #include <gmock/gmock.h>
 #include <sndfile.h>
 
+#include "platform/desktop/open_al_audio.h"
 #include "platform/detail/sound_file.h"
 #include "platform/environment.h"
 #include "platform/files.h"
 #include "platform/log.h"
-#include "platform/open_al_audio.h"
 #include "platform/video.h"
 
 namespace tessory::platform {

@@ -6,8 +6,8 @@
 
 #include "engine/core/device.h"
 #include "engine/core/runtime.h"
-#include "platform/virtual_machine.h"
-#include "platform/window.h"
+#include "platform/desktop/window.h"
+#include "platform/virtual/virtual_machine.h"
 
 namespace tessory {
 

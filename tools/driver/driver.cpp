@@ -6,7 +6,7 @@
 
 #include "app/app.h"
 #include "engine/gfx/renderer.h"
-#include "platform/window.h"
+#include "platform/desktop/window.h"
 
 namespace tessory {
 namespace {

@@ -10,7 +10,7 @@
 #include "engine/core/template.h"
 #include "platform/bitmap.h"
 #include "platform/input.h"
-#include "platform/virtual_machine.h"
+#include "platform/virtual/virtual_machine.h"
 #include "sdk/local/ads/local_ads.h"
 
 namespace tessory {

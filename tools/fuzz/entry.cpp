@@ -1,7 +1,7 @@
 #include "engine/core/runtime.h"
 #include "fuzz/fuzz.h"
 #include "platform/log.h"
-#include "platform/virtual_machine.h"
+#include "platform/virtual/virtual_machine.h"
 
 namespace tessory {
 namespace {

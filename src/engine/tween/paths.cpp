@@ -160,7 +160,6 @@ Tween ShakePosition(NodeRef node, float seconds, const ShakeOptions& options) {
   return Shake(*node, kLocal, seconds, options);
 }
 
-
 Tween PunchRotation(NodeRef node, float degrees, float seconds, int vibrato, float elasticity) {
   return Punch(*node, kAngle, {degrees, 0}, seconds, vibrato, elasticity);
 }

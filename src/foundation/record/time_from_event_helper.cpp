@@ -6,7 +6,6 @@ namespace tessory::TimeFromEventHelper {
 
 void OnEventExecute(std::string_view key) { DateKey{key}.Set(Now()); }
 
-
 DateTime GetDateTimeExecuteEvent(std::string_view key) {
   return DateKey{key}.Get().value_or(DateTime::Min());
 }

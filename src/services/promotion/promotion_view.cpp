@@ -2,11 +2,11 @@
 
 #include "art/ui.h"
 #include "engine/kit/kit.h"
+#include "foundation/ui/tap_sounds.h"
 #include "services/promotion/button_more_games.h"
 #include "services/promotion/more_games_container.h"
 #include "services/promotion/www_gif_image.h"
 #include "services/promotion/www_image.h"
-#include "foundation/ui/tap_sounds.h"
 
 namespace tessory {
 namespace {

@@ -9,7 +9,7 @@
 #include "engine/core/device.h"
 #include "engine/core/runtime.h"
 #include "platform/log.h"
-#include "platform/virtual_machine.h"
+#include "platform/virtual/virtual_machine.h"
 #include "sdk/local/local_analytics.h"
 #include "sdk/local/local_services.h"
 #include "sdk/services.h"

@@ -5,8 +5,8 @@
 #include "engine/tween/tween.h"
 #include "foundation/audio/audio_manager.h"
 #include "foundation/sorting_layers.h"
-#include "rewards/goals/widgets/goal_item.h"
 #include "foundation/ui/tap_sounds.h"
+#include "rewards/goals/widgets/goal_item.h"
 
 namespace tessory {
 namespace {

@@ -1,4 +1,4 @@
-#include "platform/open_al_audio.h"
+#include "platform/desktop/open_al_audio.h"
 
 #include <algorithm>
 #include <optional>

@@ -1,4 +1,4 @@
-#include "platform/desktop_machine.h"
+#include "platform/desktop/desktop_machine.h"
 
 namespace tessory::platform {
 

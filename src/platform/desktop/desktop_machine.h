@@ -3,14 +3,14 @@
 #include <string>
 
 #include "platform/clock.h"
-#include "platform/desktop_system.h"
+#include "platform/desktop/desktop_system.h"
+#include "platform/desktop/open_al_audio.h"
+#include "platform/desktop/window.h"
 #include "platform/files.h"
 #include "platform/http.h"
 #include "platform/machine.h"
-#include "platform/open_al_audio.h"
 #include "platform/preferences.h"
 #include "platform/settings.h"
-#include "platform/window.h"
 
 namespace tessory::platform {
 

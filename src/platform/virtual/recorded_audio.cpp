@@ -1,4 +1,4 @@
-#include "platform/recorded_audio.h"
+#include "platform/virtual/recorded_audio.h"
 
 namespace tessory::platform {
 

@@ -1,4 +1,4 @@
-#include "platform/virtual_machine.h"
+#include "platform/virtual/virtual_machine.h"
 
 namespace tessory::platform {
 

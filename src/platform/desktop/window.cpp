@@ -1,4 +1,4 @@
-#include "platform/window.h"
+#include "platform/desktop/window.h"
 
 #include <algorithm>
 #include <chrono>
@@ -139,7 +139,6 @@ void Window::Swap() {
   const double seconds = state_->pacer.SecondsToSleep(MonotonicSeconds());
   std::this_thread::sleep_for(std::chrono::duration<double>(seconds));
 }
-
 
 bool Window::IsMinimized() const { return state_->events.IsMinimized(); }
 

@@ -8,9 +8,9 @@
 #include "platform/http.h"
 #include "platform/machine.h"
 #include "platform/preferences.h"
-#include "platform/recorded_audio.h"
-#include "platform/recorded_system.h"
 #include "platform/settings.h"
+#include "platform/virtual/recorded_audio.h"
+#include "platform/virtual/recorded_system.h"
 
 namespace tessory::platform {
 

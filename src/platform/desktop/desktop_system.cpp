@@ -1,4 +1,4 @@
-#include "platform/desktop_system.h"
+#include "platform/desktop/desktop_system.h"
 
 #include <algorithm>
 
@@ -8,9 +8,9 @@
 #include <sys/utsname.h>
 
 #include "platform/clock.h"
+#include "platform/desktop/window.h"
 #include "platform/detail/owned.h"
 #include "platform/log.h"
-#include "platform/window.h"
 
 namespace tessory::platform {
 namespace {
