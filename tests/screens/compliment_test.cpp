@@ -80,6 +80,15 @@ TEST_F(ComplimentTest, WithoutAVideoOnlyThePlainClaimWorks) {
   ExpectRunningGame();
 }
 
+TEST_F(ComplimentTest, AnAbsenceAsThePiggyBankComesDoesNotStrandThePlayer) {
+  ReachReward();
+  Tap(kClaim);
+  ASSERT_TRUE(game.WaitUntil([] { return !Glance().popups.empty(); }));
+  game.Background(10);
+  ASSERT_TRUE(WaitForScreen("Game"));
+  ExpectRunningGame();
+}
+
 TEST_F(ComplimentTest, ANearlyFullPiggyBankCountsUpToItsCap) {
   prefs().SetInt("PiggyBankProgress", 580);
   ReachReward();

@@ -21,7 +21,7 @@ void Wait::await_suspend(Routine::Frame frame) { frame.promise().fiber->Suspend(
 void Seconds::Begin(const StageClock& clock) { end_ += clock.scaled - kSlack; }
 bool Seconds::IsOver(const StageClock& clock) { return clock.scaled >= end_; }
 
-void RealSeconds::Begin(const StageClock& clock) { end_ += clock.real - kSlack; }
-bool RealSeconds::IsOver(const StageClock& clock) { return clock.real >= end_; }
+void RealSeconds::Begin(const StageClock& clock) { end_ += clock.unscaled - kSlack; }
+bool RealSeconds::IsOver(const StageClock& clock) { return clock.unscaled >= end_; }
 
 }  // namespace tessory

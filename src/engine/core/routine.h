@@ -100,7 +100,8 @@ class Seconds final : public Wait {
   double end_;
 };
 
-// Real time, which also passes while the game is paused.
+// Time on screen, whatever the time scale. An absence does not count: the wait would otherwise
+// overtake the animations that it is timed against.
 class RealSeconds final : public Wait {
  public:
   explicit RealSeconds(float seconds) : end_(seconds) {}
