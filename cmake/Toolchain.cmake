@@ -22,6 +22,8 @@ if(TESSORY_SANITIZE)
   add_compile_definitions(_GLIBCXX_ASSERTIONS)
   add_link_options(-fsanitize=address,undefined -rdynamic)
   add_library(sanitizer_support OBJECT ${CMAKE_CURRENT_LIST_DIR}/sanitizer_support.cpp)
+  # The sound baker links it too, and has no sanitizers.
+  target_compile_options(sanitizer_support PRIVATE -fno-sanitize=all)
   link_libraries(sanitizer_support)
 endif()
 
