@@ -17,7 +17,8 @@ constexpr double kFrameBudget = 0.002;
 struct FrameCost {
   double seconds = 0;
   int64_t waits = 0;
-  std::string screen;
+  // The last thing that the monkey did.
+  std::string step;
   // The launch screen hides the frame, which may build or wake the whole main scene.
   bool launching = false;
 };
@@ -32,7 +33,9 @@ std::vector<FrameCost> PlayMonkey(uint64_t seed) {
     start.seconds = ThreadSeconds();
   };
   driver.afterFrame = [&, checks = std::move(driver.afterFrame)] {
-    frames.push_back({ThreadSeconds() - start.seconds, WaitCount() - start.waits, Glance().screen,
+    const double seconds = ThreadSeconds() - start.seconds;
+    const bool isNoted = seconds > kFrameBudget / 2 && !monkey.Trail().empty();
+    frames.push_back({seconds, WaitCount() - start.waits, isNoted ? monkey.Trail().back() : "",
                       start.launching});
     checks();
   };
@@ -64,7 +67,7 @@ void WorstFrame(benchmark::State& state) {
   const double worstLaunching = std::ranges::find(frames, true, &FrameCost::launching)->seconds;
   std::erase_if(frames, [](const FrameCost& frame) { return frame.launching; });
   const auto count = [&](auto test) { return std::ranges::count_if(frames, test); };
-  state.SetLabel("on " + frames.front().screen);
+  state.SetLabel(frames.front().step);
   state.counters = {{"frames", frames.size()},
                     {"worstMs", frames.front().seconds * 1000},
                     {"worstLaunchingMs", worstLaunching * 1000},
@@ -85,8 +88,10 @@ void MemoryOverTenHours(benchmark::State& state) {
       heap.push_back(INFINITY);
       resident.push_back(INFINITY);
       for (int minute = 0; minute < kMinutesInHour; ++minute) {
-        if (const std::string fault = monkey.Run(60); !fault.empty())
+        if (const std::string fault = monkey.Run(60); !fault.empty()) {
+          for (const std::string& step : monkey.Trail()) fmt::print(stderr, "{}\n", step);
           return state.SkipWithError(fault.c_str());
+        }
         monkey.driver().Capture();
         heap.back() = std::min(heap.back(), HeapMegabytes());
         resident.back() = std::min(resident.back(), ResidentMegabytes());

@@ -1,11 +1,11 @@
 #include "rewards/wheel/spinwheel_view.h"
 
 #include "art/icons.h"
-#include "engine/kit/sparkles.h"
 #include "foundation/constant.h"
 #include "foundation/sorting_layers.h"
 #include "rewards/wheel/spin_wheel.h"
 #include "rewards/wheel/wheel_flourishes.h"
+#include "rewards/wheel/wheel_rays.h"
 #include "screens/widgets/button_disable.h"
 #include "screens/widgets/button_watch_rewarded_video.h"
 #include "screens/widgets/panel_coin.h"
@@ -43,7 +43,7 @@ SpinwheelView BuildSpinwheelView(Node& node) {
   Node& panel = *view.frame.panel;
   panel.SetAnchoredY(Constant::HIDE_YPOSITION).SetAsLastSibling();
 
-  kit::AddRays(panel, kWheelCenter, 980, 0.42f);
+  AddWheelRays(panel, kWheelCenter);
   view.spinwheel = BuildSpinWheel(panel, kWheelCenter);
   view.flourishes = WheelFlourishes::AddTo(panel, kWheelCenter);
   view.track = BuildGiftTrack(panel, {10, 250});
