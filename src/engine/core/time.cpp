@@ -16,6 +16,7 @@ void StageClock::Advance(float seconds) {
   delta = unscaledDelta * scale;
   smoothDelta = frame == 0 ? delta : Lerp(smoothDelta, delta, kSmoothing);
   scaled += delta;
+  unscaled += unscaledDelta;
   real += seconds;
   ++frame;
 }

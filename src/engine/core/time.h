@@ -17,6 +17,7 @@ struct StageClock {
   float unscaledDelta = 0;
   float smoothDelta = 0;
   double scaled = 0;
+  double unscaled = 0;
   double real = 0;
   int64_t frame = 0;
 };
