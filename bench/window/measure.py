@@ -20,10 +20,10 @@ WATCH_SECONDS = 5
 class Program:
     """A program in a window, on a fresh data folder, whose frames are seen through the probe."""
 
-    def __init__(self, name, *options):
+    def __init__(self, name, *options, screen="540x960"):
         self.folder = tempfile.TemporaryDirectory()
         self.log = Path(self.folder.name, "frames")
-        command = [BUILD / name, *options, "--screen", "540x960", "--data-dir", self.folder.name]
+        command = [BUILD / name, *options, "--screen", screen, "--data-dir", self.folder.name]
         probed = dict(os.environ, LD_PRELOAD=BUILD / "libswap_probe.so", ALSOFT_DRIVERS="null")
         with self.log.open("w") as log:
             self.started = time.monotonic()
@@ -104,6 +104,11 @@ def main():
     waits, works = zip(*map(first_frame_milliseconds, [GAME, *YARDSTICKS]))
     compare("First frame", "ms", *waits)
     compare("First frame, processor", "ms", *works)
+
+    # Small enough for a software GL to keep up, so that the game's own pacing sets the rate.
+    with Program(*GAME, screen="180x320") as game:
+        time.sleep(SETTLE_SECONDS)
+        report("In a small window", game.watch())
 
     peaks = list(map(peak_megabytes, YARDSTICKS))
     with Program(*GAME) as game:
