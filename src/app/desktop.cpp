@@ -40,15 +40,13 @@ bool ForwardEvents(platform::DesktopMachine& machine, Runtime& runtime) {
 
 void RunFrames(platform::DesktopMachine& machine, Runtime& runtime) {
   for (double last = platform::MonotonicSeconds(); ForwardEvents(machine, runtime);) {
-    const bool minimized = machine.window.IsMinimized();
-    if (minimized) machine.window.WaitWhileMinimized();
-    const double now = platform::MonotonicSeconds();
-    const auto elapsed = static_cast<float>(now - std::exchange(last, now));
-    if (minimized) {
-      runtime.Sleep(elapsed);
+    if (machine.window.IsMinimized()) {
+      machine.window.WaitWhileMinimized();
+      last = platform::MonotonicSeconds();
       continue;
     }
-    runtime.Step(elapsed);
+    const double now = platform::MonotonicSeconds();
+    runtime.Step(static_cast<float>(now - std::exchange(last, now)));
     PerRun<Renderer>().DrawFrame(machine.window.Viewport());
     runtime.EndFrame();
     machine.window.Swap();

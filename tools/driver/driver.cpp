@@ -125,7 +125,6 @@ void Driver::Background(double seconds) {
   Send(Kind::FocusLost);
   Send(Kind::Paused);
   machine.clock.Advance(seconds);
-  Running().Sleep(static_cast<float>(std::fmax(seconds, 0)));
   Send(Kind::Resumed);
   Send(Kind::FocusGained);
 }

@@ -50,12 +50,11 @@ void Runtime::Receive(const platform::InputEvent& event) {
 
 void Runtime::Step(float seconds) {
   SyncLifecycle();
-  if (inBackground_) return Sleep(seconds);
+  if (inBackground_) return;
 
   active_ = &overlay_;
   overlay_.BeginFrame(seconds);
   if (paused_) {
-    game_.clock().real += seconds;
     DeliverInput();
   } else {
     active_ = &game_;
@@ -77,11 +76,6 @@ void Runtime::EndFrame() {
   active_ = &game_;
   keys_.clear();
   typed_.clear();
-}
-
-void Runtime::Sleep(float seconds) {
-  game_.clock().real += seconds;
-  overlay_.clock().real += seconds;
 }
 
 bool Runtime::IsKeyDown(int key) const {

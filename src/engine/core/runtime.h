@@ -40,8 +40,6 @@ class Runtime {
   // A frame is Step, then drawing if wanted, then EndFrame.
   void Step(float seconds);
   void EndFrame();
-  // Lets real time pass without a frame.
-  void Sleep(float seconds);
 
   // Something takes over the screen: the game loses focus and pauses until every cover is gone.
   // Takes effect between frames, never inside the caller.

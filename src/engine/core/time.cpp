@@ -17,7 +17,6 @@ void StageClock::Advance(float seconds) {
   smoothDelta = frame == 0 ? delta : Lerp(smoothDelta, delta, kSmoothing);
   scaled += delta;
   unscaled += unscaledDelta;
-  real += seconds;
   ++frame;
 }
 

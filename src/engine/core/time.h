@@ -4,7 +4,8 @@
 
 namespace tessory {
 
-// The three clocks of a stage, in seconds.
+// A stage's time in seconds, scaled and unscaled. Neither passes while the stage is not running;
+// the date and the time of day come from the machine's clock.
 struct StageClock {
   static constexpr float kFixedStep = 0.02f;
   // A longer frame counts as this long, so a stall does not make the game jump.
@@ -18,7 +19,6 @@ struct StageClock {
   float smoothDelta = 0;
   double scaled = 0;
   double unscaled = 0;
-  double real = 0;
   int64_t frame = 0;
 };
 
