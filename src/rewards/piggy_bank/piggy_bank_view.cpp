@@ -7,6 +7,12 @@
 #include "foundation/sorting_layers.h"
 
 namespace tessory {
+namespace {
+
+// Clear of the board's dial, and near enough to the pig to read as one picture.
+constexpr float kTitleY = 290;
+
+}  // namespace
 
 PiggyBankView BuildPiggyBankView(Node& node) {
   PiggyBankView view{.frame = BuildScreenFrame(node, sorting::kFirstPopup)};
@@ -16,7 +22,7 @@ PiggyBankView BuildPiggyBankView(Node& node) {
   kit::AddDim(content, Constant::BACKGROUND_ALPHA);
   kit::AddRays(content, {0, 0}, 760, 0.55f);
   kit::AddGlow(content, {0, 0}, 560, 0.5f);
-  kit::AddText(content, "Piggy Bank", kit::Heading(62), {{0, 372}, {500, 90}});
+  kit::AddText(content, "Piggy Bank", kit::Heading(62), {{0, kTitleY}, {500, 90}});
   view.back = kit::AddImage(content, art::road::piggy_back).node();
   view.coinEffectParent = kit::AddBox(content, "Coins");
   view.front = kit::AddImage(content, art::road::piggy_front).node();

@@ -92,13 +92,14 @@ ComplimentView BuildComplimentView(Node& node) {
   Node& front = content.AddChild("Front").Stretch();
   view.canvasChild = front.Add<Canvas>(sorting::kCompliment + 10);
   view.canvasChild->SetEnabled(false);
+  // Behind the words and the button, which stay readable through the shower.
+  view.confettiCannon = kit::AddParticles(front, Cannon(), {0, -420});
   view.praise = kit::AddText(front, "", kit::Heading(60), {.size = {540, 110}});
   view.bestTime = AddRecordSheet(front, "Time to reach", art::icons::clock);
   view.blockCount = AddRecordSheet(front, "Times you made", art::icons::star);
   view.nextGroup = kit::AddGroup(front, "Next", {.size = kNextButton});
   view.next = kit::AddButton(view.nextGroup->node(), {.text = "NEXT", .fontSize = 44},
                              {.size = kNextButton});
-  view.confettiCannon = kit::AddParticles(front, Cannon(), {0, -420});
   return view;
 }
 

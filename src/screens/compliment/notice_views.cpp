@@ -31,6 +31,15 @@ void AddFiveStars(Node& sheet, float y) {
 
 }  // namespace
 
+TextStyle NoticeMessageStyle(bool aroundBlock) {
+  TextStyle style = kit::Wrapped(kit::Ink(36));
+  if (aroundBlock) {
+    style.tabWidth = 2.6f;
+    style.lineSpacing = 1.75f;
+  }
+  return style;
+}
+
 RateUsView BuildRateUsView(Node& node) {
   RateUsView view{.frame = BuildSlidingFrame(node, sorting::kScreen)};
   Node& sheet = *kit::AddPanel(*view.frame.panel, {"RATE US", false}, {{0, 10}, {500, 560}}).root;
@@ -54,10 +63,7 @@ NotiView BuildNotiView(Node& node) {
   kit::AddIcon(sheet, art::menus::endless, {0, 130}, 130);
   view.lock = kit::AddIcon(sheet, art::icons::lock, {58, 86}, 70).node();
 
-  TextStyle style = kit::Wrapped(kit::Ink(36));
-  style.tabWidth = 2.6f;
-  style.lineSpacing = 1.75f;
-  view.message = kit::AddText(sheet, "", style, {{0, -50}, {410, 150}});
+  view.message = kit::AddText(sheet, "", NoticeMessageStyle(false), {{0, -50}, {410, 150}});
   view.goal = kit::AddBox(sheet, "Goal");
   AddPaperRays(*view.goal, {0, 0}, 150);
   view.block = AddUIBlock(*view.goal, {0, 0}, 106);
@@ -77,7 +83,10 @@ AdBreakView BuildAdBreakView(Node& node) {
                {{0, -158}, {400, 32}});
   view.stars = kit::AddBox(sheet, "Stars", {{0, 40}});
   view.stars->SetActive(false);
-  view.stars->Add<ParticleSystem>(kit::Twinkle(340));
+  ParticleSettings twinkle = kit::Twinkle(340);
+  // Kept below the ribbon.
+  twinkle.shapeSize.y = 260;
+  view.stars->Add<ParticleSystem>(std::move(twinkle));
   return view;
 }
 

@@ -29,6 +29,9 @@ struct AdBreakView {
   Handle<Node> stars;
 };
 
+// The lines of a message stand further apart when the goal block stands in one of them.
+TextStyle NoticeMessageStyle(bool aroundBlock);
+
 RateUsView BuildRateUsView(Node& node);
 NotiView BuildNotiView(Node& node);
 AdBreakView BuildAdBreakView(Node& node);

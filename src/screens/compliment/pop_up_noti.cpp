@@ -37,6 +37,7 @@ void PopUpNoti::RegisterEvent() {
 
 void PopUpNoti::UpdateTextNoti(std::string_view message) {
   const bool locked = message == Constant::STR_GET_25_TO_UNLOCK;
+  view_->message->SetStyle(NoticeMessageStyle(locked));
   view_->message->SetText(message);
   view_->goal->SetActive(locked);
   view_->lock->SetActive(locked);
