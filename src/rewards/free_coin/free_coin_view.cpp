@@ -19,6 +19,8 @@ void AddShowcase(Node& panel, FreeCoinView& view) {
   kit::AddRays(*view.light, kTreasureAt, 440, 0.7f);
   AddBreathing(kit::AddGlow(*view.light, kTreasureAt, 300, 0.8f), FreeCoinView::kLight);
   ParticleSettings glitter = kit::Twinkle(280);
+  // Flat enough that no sparkle is cut by the window's top.
+  glitter.shapeSize.y = 200;
   kit::AddBox(*view.light, "Glitter", {kTreasureAt}).Add<ParticleSystem>(std::move(glitter));
   view.light->SetActive(false);
   view.startPoint = kit::AddIcon(well, art::icons::coins_pile, kTreasureAt, 190).node();

@@ -10,6 +10,8 @@ namespace tessory {
 namespace {
 
 constexpr Vec2 kLogoAt{0, 250};
+// Narrow enough to keep clear of the screen's edges, and hidden behind a popup.
+constexpr Vec2 kLogoSize{480, 120};
 constexpr Vec2 kModeButton{360, 106};
 constexpr float kIconPitch = 107;
 // The wood reaches this far above the screen, for the slide's overshoot.
@@ -18,7 +20,7 @@ constexpr float kOvershootRoom = 160;
 void AddScenery(Node& panel) {
   kit::AddBackdrop(panel).node().SetSize({0, kOvershootRoom}).SetAnchoredY(kOvershootRoom / 2);
   kit::AddRays(panel, kLogoAt, 860, 0.5f);
-  Node& logo = kit::AddImage(panel, art::ui::logo, {kLogoAt, {546, 136.5f}}).node();
+  Node& logo = kit::AddImage(panel, art::ui::logo, {kLogoAt, kLogoSize}).node();
   MoveAnchoredY(logo, kLogoAt.y + 8, 1.8f).Ease(Ease::InOutSine).Loops(kForever, Loop::Yoyo);
   ParticleSettings twinkle = kit::Twinkle(500);
   twinkle.shapeSize.y = 190;
