@@ -173,7 +173,7 @@ std::vector<TourStop> GameStops() {
        }},
       {"continued", "Game",
        [](Visitor& v) {
-         Lose(v).Tap("StateContinue.OnContinueByCoinClicked").Until("Game").Wait(1);
+         Lose(v).Tap("StateContinue.OnContinueByCoinClicked").Until("Game").Wait(2);
        }},
       {"game_over", kReplay, GameOver},
       {"share_score", "share", [](Visitor& v) { GameOver(v).Tap("StateEnd.Share").Wait(); }},
