@@ -94,7 +94,7 @@ ComplimentView BuildComplimentView(Node& node) {
   view.canvasChild->SetEnabled(false);
   // Behind the words and the button, which stay readable through the shower.
   view.confettiCannon = kit::AddParticles(front, Cannon(), {0, -420});
-  view.praise = kit::AddText(front, "", kit::Heading(60), {.size = {540, 110}});
+  view.praise = kit::AddText(front, "", kit::Heading(60), {.size = {500, 110}});
   view.bestTime = AddRecordSheet(front, "Time to reach", art::icons::clock);
   view.blockCount = AddRecordSheet(front, "Times you made", art::icons::star);
   view.nextGroup = kit::AddGroup(front, "Next", {.size = kNextButton});
