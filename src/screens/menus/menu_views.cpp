@@ -11,6 +11,7 @@ namespace {
 using kit::Paint;
 
 constexpr float kShortcutPitch = 124;
+constexpr Vec2 kIdWell{392, 104};
 
 TextStyle Soft(float size, TextAlign align = TextAlign::Center) {
   return {.size = size, .color = kit::kSoftInk, .align = align};
@@ -81,10 +82,11 @@ SettingView BuildSettingView(Node& node) {
   view.privacy = kit::AddButton(sheet, {"PRIVACY POLICY", art::icons::shield, Paint::Blue, 25},
                                 {{0, -116}, {392, 76}});
 
-  view.copy = kit::AddBareButton(sheet, {{0, -222}, {392, 88}});
-  Node& well = kit::AddImage(*view.copy.content, art::ui::inset, {.size = {392, 88}}).node();
-  view.playerId = kit::AddText(well, "", kit::Ink(20), {{0, 16}, {356, 30}});
-  view.tapToCopy = kit::AddText(well, "", Soft(20), {{0, -17}, {368, 28}});
+  view.copy = kit::AddBareButton(sheet, {{0, -228}, kIdWell});
+  Node& well = kit::AddImage(*view.copy.content, art::ui::inset, {.size = kIdWell}).node();
+  // The long id gets a line of its own rather than shrinking out of reach.
+  view.playerId = kit::AddText(well, "", kit::Wrapped(kit::Ink(20)), {{0, 14}, {356, 52}});
+  view.tapToCopy = kit::AddText(well, "", Soft(20), {{0, -30}, {368, 28}});
   return view;
 }
 
