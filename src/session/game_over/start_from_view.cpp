@@ -14,7 +14,7 @@ namespace tessory {
 namespace {
 
 // The choices share the layout's width, less this.
-constexpr float list3spacing = -162;
+constexpr float list3spacing = -129.15f;
 constexpr float list2spacing = -226.5f;
 constexpr float kBlockSize = 108;
 constexpr Color kWell = Color::Hex(0x3E2616);
@@ -49,10 +49,10 @@ void StartFromView::ShowChoices(int count) const {
 
 StartFromView BuildStartFromView(Node& screen) {
   StartFromView view{.frame = BuildSlidingFrame(screen, sorting::kScreen)};
-  Node& card = *kit::AddPanel(*view.frame.panel, {"START FROM", false}, {{0, 20}, {500, 500}}).root;
-  kit::AddText(card, "Choose your first number", kit::Ink(28), {{0, 152}, {420, 40}});
+  Node& card = *kit::AddPanel(*view.frame.panel, {"START FROM", false}, {{0, 20}, {540, 500}}).root;
+  kit::AddText(card, "Choose your first number", kit::Ink(28), {{0, 152}, {460, 40}});
 
-  Image& well = kit::AddImage(card, art::ui::rounded, {{0, 24}, {440, 180}});
+  Image& well = kit::AddImage(card, art::ui::rounded, {{0, 24}, {468, 180}});
   well.SetColor(kWell);
   for (StartFromView::Choice& choice : view.choices) {
     choice.button = kit::AddBareButton(well.node(), {.size = {140, 160}});
