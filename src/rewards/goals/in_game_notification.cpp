@@ -3,10 +3,10 @@
 #include "engine/tween/tween.h"
 #include "foundation/constant.h"
 #include "foundation/record/game_data.h"
+#include "foundation/ui/screen_scale.h"
 #include "platform/log.h"
 #include "rewards/goals/widgets/notification_item.h"
 #include "session/game_manager.h"
-#include "session/game_screen/game_view.h"
 
 namespace tessory {
 namespace {
@@ -15,8 +15,6 @@ using Constant::ANIMATION_DURATION;
 
 constexpr float kHoldSeconds = 2.5f;
 constexpr float kHiddenY = 500;
-// How far above the screen's top the banner's box rests, so that its frame hides the top bar.
-constexpr float kRestAboveTop = 50;
 constexpr float kFullOvershoot = 1.7f;
 
 }  // namespace
@@ -34,9 +32,7 @@ void InGameNotification::Awake() {
 
 void InGameNotification::Start() {
   const float height = node().Size().y;
-  // On a tall screen the top bar stands below the screen's top, and the banner comes down to it.
-  const float spare = std::fmax(0, height - kMenuLayout.y) / 2;
-  offset_ = height / 2 + kRestAboveTop - (1 - kTopBarRise) * spare;
+  offset_ = ScreenScale::RatioScale() >= 1 ? 552 : height / 2 + 30;
   overshoot_ = std::fmin(kMenuLayout.y / height, 1) * kFullOvershoot;
 }
 

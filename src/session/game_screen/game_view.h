@@ -102,8 +102,6 @@ struct GameView {
 Node& AddMenuSpace(Node& parent);
 // How far a screen taller than 9:16 reaches beyond the layout, above it and below.
 float SpareHeight(const Node& panel);
-// The share of that reach by which the top bar moves up.
-inline constexpr float kTopBarRise = 0.2f;
 
 TopBarView BuildTopBar(Node& panel);
 DialView BuildDial(Node& panel);

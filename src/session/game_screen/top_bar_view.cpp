@@ -82,7 +82,7 @@ void BuildBurst(Node& node) {
 TopBarView BuildTopBar(Node& panel) {
   // On a tall screen the rows move up and the score grows into the room.
   const float spare = SpareHeight(panel);
-  Node& bar = kit::AddBox(panel, "TopBar", {{0, spare * kTopBarRise}});
+  Node& bar = kit::AddBox(panel, "TopBar", {{0, spare * 0.2f}});
   TopBarView view;
   view.raised = bar.AddChild("Raised").Add<Canvas>(sorting::kScreen + 50);
   view.raised->overrideSorting = false;
