@@ -131,7 +131,7 @@ TEST_F(ComplimentTest, TheFirstGoalBlockUnlocksEndlessWhichThenPlays) {
   game.SetAds(AdsMode::None);
   Play(OneMoveFrom(25));
   Merge();
-  EXPECT_TRUE(WaitForText("Congratulations!") && WaitForText("12:35"));
+  EXPECT_TRUE(WaitForText("Congratulation!") && WaitForText("12:35"));
   Tap(kNext);
   Tap(kClaim);
   EXPECT_TRUE(WaitForText("Endless Mode is unlocked!"));

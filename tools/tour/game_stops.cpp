@@ -141,7 +141,7 @@ std::vector<TourStop> GameStops() {
        [](Visitor& v) { v.Play(LivelyGame()).Tap(kBooster, 1).Wait(2.4); }},
 
       {"compliment", kNext, [](Visitor& v) { Make(v, 10).Until(kNext).Wait(1); }},
-      {"compliment_time", "Congratulations!", [](Visitor& v) { Make(v, 25).Until(kNext).Wait(1); }},
+      {"compliment_time", "Congratulation!", [](Visitor& v) { Make(v, 25).Until(kNext).Wait(1); }},
       {"compliment_count", "5x",
        [](Visitor& v) { Make(v.WithEndless(), 25, 4).Until(kNext).Wait(1); }},
       {"compliment_unlimited", kNext,

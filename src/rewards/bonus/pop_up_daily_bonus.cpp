@@ -57,7 +57,7 @@ void PopUpDailyBonus::Awake() {
   for (int day = 0; day < kBonusDays; ++day) {
     view_->items[day]->InitUI(data_->dataItems[day], day + 1);
   }
-  view_->btnVideo->button().label->SetText(fmt::format("Claim x{}", data_->bonusFactor));
+  view_->btnVideo->button().label->SetText(fmt::format("Claim X{}", data_->bonusFactor));
   view_->claim.button->OnClick("PopUpDailyBonus.OnClaim", [this] { OnClaim(); });
   view_->claimBonus.button->OnClick("PopUpDailyBonus.OnClaimBonus", [this] {
     if (onButtonClaimBonusClickDelegate) onButtonClaimBonusClickDelegate();

@@ -130,7 +130,7 @@ void Compliment::InitUI() {
   view.nextGroup->node().SetAnchoredY(layout.nextY);
   view.praise->node().SetAnchoredY(layout.praiseY).SetLocalScale(0);
   view.praise->SetFontSize(layout.praiseSize);
-  view.praise->SetText(ShowsRecords() ? "Congratulations!"
+  view.praise->SetText(ShowsRecords() ? "Congratulation!"
                                       : EffectRng().Pick(Constant::PRAISE_TEXTS));
   for (const RecordSheet* sheet : {&view.bestTime, &view.blockCount}) {
     sheet->group->alpha = 0;

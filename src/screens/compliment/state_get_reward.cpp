@@ -36,8 +36,6 @@ constexpr float kBonusLinger = 1.2f;
 constexpr float kCoinFlightSeconds = 2;
 constexpr float kPiggyBankSeconds = 3.5f;
 
-std::string ClaimLabel(int multiplier) { return fmt::format("Claim x{}", multiplier); }
-
 int BaseReward() {
   return GameData::IsEndless() ? Constant::BASE_COIN_TO_GET_ENDLESS
                                : Constant::BASE_COIN_TO_GET_NORMAL;
@@ -119,7 +117,7 @@ void StateGetReward::InitUI() {
   RotateBy(view.light, -360, kLightTurnSeconds).Loops(kForever);
   view.bar->SetSprite(art::road::bar[lvlDataIndex_]);
   multipleIndex_ = NeedleMultiplier();
-  view.bonus->button().label->SetText(ClaimLabel(multipleIndex_));
+  view.bonus->button().label->SetText(fmt::format("Claim X{}", multipleIndex_));
   for (const Handle<Image>& coin : view.coins) {
     coin->node().SetLocalScale(0);
     coin->SetColor(kWhite);
@@ -139,7 +137,7 @@ void StateGetReward::SwingNeedle() {
                .OnUpdate([this] {
                  const int multiplier = NeedleMultiplier();
                  if (std::exchange(multipleIndex_, multiplier) == multiplier) return;
-                 view_->bonus->button().label->SetText(ClaimLabel(multiplier));
+                 view_->bonus->button().label->SetText(fmt::format("Claim x{}", multiplier));
                });
 }
 
