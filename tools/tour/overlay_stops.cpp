@@ -11,6 +11,9 @@ constexpr char kSettings[] = "StateHome.OnSettingClicked";
 constexpr char kLeaderboards[] = "StateHome.OnLeaderboardClicked";
 constexpr char kWatch[] = "FreeCoin.OnWatchVideoClicked";
 constexpr int kTipCount = 5;
+// Into a tip, the hand or the saw is at work; the last tip is shown with its prize button.
+constexpr double kTipAtWork = 0.9;
+constexpr double kLastTipDone = 5.5;
 
 Visitor& AskForVideo(Visitor& v) {
   return v.Home().Tap("StateHome.OnButtonFreeCoinClicked").Tap(kWatch);
@@ -21,7 +24,7 @@ TourStop RewardedStop(int tip) {
   return {fmt::format("rewarded_{}", tip + 1), "rewarded", [tip](Visitor& v) {
             AskForVideo(v);
             for (int i = 0; i < tip; ++i) v.Tap("Overlay.Close").Wait().Tap(kWatch);
-            v.Until("rewarded").Wait(tip + 1 < kTipCount ? 1.5 : 5.5);
+            v.Until("rewarded").Wait(tip + 1 < kTipCount ? kTipAtWork : kLastTipDone);
           }};
 }
 
@@ -51,7 +54,7 @@ std::vector<TourStop> OverlayStops() {
        [](Visitor& v) {
          v.WithRemote(R"({"InterCooldownTime": 1})").Play(LivelyGame()).UntilAdsLoad();
          v.Tap("StateGame.OnButtonPauseClicked").Tap("StatePause.OnResumeClicked");
-         v.Until("interstitial").Wait();
+         v.Until("interstitial").Wait(kTipAtWork);
        }},
   };
   for (int tip = 0; tip < kTipCount; ++tip) stops.push_back(RewardedStop(tip));

@@ -16,6 +16,7 @@ constexpr Vec2 kCardPitch{164, 192};
 // The picture of a card sits above its lip.
 constexpr Vec2 kPictureCenter{0, 2};
 constexpr float kPictureSize = 136;
+constexpr Vec2 kNoneLabelDrop{0, -42};
 constexpr Vec2 kPriceSize{128, 50};
 constexpr Color kOwnedColor = Color::Hex(0x4F9A1C);
 
@@ -79,7 +80,9 @@ CellView BuildEffectCell(Node& page, int place) {
   CellView cell = AddCard(page, place);
   kit::AddIcon(*cell.mRootObj, art::packages::stage, kPictureCenter, kPictureSize);
   cell.mIcon = kit::AddIcon(*cell.mRootObj, {}, kPictureCenter, kPictureSize * 0.875f);
-  cell.mName = kit::AddText(*cell.mRootObj, "NONE", kit::Outlined(30), {kPictureCenter});
+  // Under the struck-out sparkle of the first effect.
+  cell.mName =
+      kit::AddText(*cell.mRootObj, "NONE", kit::Outlined(24), {kPictureCenter + kNoneLabelDrop});
   AddLockAndControls(cell);
   return cell;
 }

@@ -114,7 +114,6 @@ void ThemeItem::TrackPurchase() const {
 
 void EffectItem::SetUpUi(const PackageData& skinData) {
   SequentialItem::SetUpUi(skinData);
-  view_.mIcon->SetAlpha(mId == 0 ? 0 : 1);
   view_.mName->SetActive(mId == 0);
 }
 

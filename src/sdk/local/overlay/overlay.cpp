@@ -13,6 +13,12 @@ constexpr int kFirstOverlayOrder = 100;
 constexpr int kToastOrder = 1000;
 constexpr float kFadeSeconds = 0.15f;
 constexpr float kToastSeconds = 2.6f;
+constexpr float kToastMargin = 12;
+constexpr float kToastHeight = 98;
+// From the left edge of the toast.
+constexpr float kToastIconX = 66;
+constexpr float kToastTextLeft = 107;
+constexpr float kToastTextRight = 35;
 
 struct OpenOverlays {
   std::vector<Handle<Overlay>> stack;
@@ -98,12 +104,19 @@ void Ask(const Question& question, std::function<void(bool)> onAnswer) {
       [accepted] { *accepted = true; });
 }
 
+// Across the whole top of the screen, so that it hides the buttons there rather than half of them.
 void ShowToast(Sprite icon, std::string text) {
   Node& canvas = AddOverlayCanvas("Toast", kToastOrder);
-  Node& card = kit::AddImage(canvas, art::ui::bubble, {{0, 60}, {552, 98}, anchor::kTop}).node();
-  kit::AddIcon(card, icon, {-210, 3}, 60);
-  kit::AddText(card, std::move(text), kit::Wrapped(kit::Ink(23, TextAlign::Left)),
-               {{36, 3}, {410, 66}});
+  Node& card = kit::AddImage(canvas, art::ui::bubble, {{0, 60}, {0, kToastHeight}, anchor::kTop})
+                   .node()
+                   .SetAnchors(anchor::kTopLeft, anchor::kTopRight)
+                   .SetSize({-2 * kToastMargin, kToastHeight});
+  kit::AddIcon(card, icon, {kToastIconX, 3}, 60).node().SetAnchor(anchor::kLeft);
+  kit::AddText(card, std::move(text), kit::Wrapped(kit::Ink(23, TextAlign::Left)))
+      .node()
+      .SetAnchors(anchor::kLeft, anchor::kRight)
+      .SetSize({-kToastTextLeft - kToastTextRight, 66})
+      .SetAnchoredPosition({(kToastTextLeft - kToastTextRight) / 2, 3});
   Sequence(card)
       .Append(MoveAnchoredY(card, -58, 0.3f).Ease(Ease::OutBack))
       .AppendInterval(kToastSeconds)

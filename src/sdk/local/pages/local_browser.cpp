@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "art/ui.h"
+#include "engine/core/camera.h"
 #include "engine/core/device.h"
 #include "engine/core/stage.h"
 #include "engine/tween/tween.h"
@@ -21,6 +22,7 @@ constexpr size_t kLargestPage = 256 * 1024;
 constexpr int kMostTags = 2000;
 // Over the banner, under what takes over the screen.
 constexpr int kOrder = 50;
+constexpr float kPaperInset = 8;
 
 bool IsWebAddress(std::string_view url) {
   return url.starts_with("http://") || url.starts_with("https://");
@@ -47,7 +49,7 @@ class LocalWebView final : public WebView, public Object {
     frame_ = root_->AddChild("Frame").Stretch().SetClipsChildren(true);
     kit::AddBackdrop(*frame_);
     paper_ = kit::AddPanel(*frame_, {.closable = false}, {}).root;
-    paper_->Stretch({8, 8});
+    FitPaper();
     root_->SetActive(false);
   }
   ~LocalWebView() override {
@@ -57,6 +59,7 @@ class LocalWebView final : public WebView, public Object {
   void SetMargins(int left, int top, int right, int bottom) override {
     const Vec2 pixels = root_->stage().camera().ScreenPixels();
     frame_->SetAnchors(Vec2(left, bottom) / pixels, Vec2(1, 1) - Vec2(right, top) / pixels);
+    FitPaper();
   }
 
   void SetVisible(bool visible) override { root_->SetActive(visible); }
@@ -81,6 +84,12 @@ class LocalWebView final : public WebView, public Object {
   }
 
  private:
+  // As wide as the menus at most, so that lines stay short enough to read on a wide display.
+  void FitPaper() {
+    const float width = std::min(frame_->Size().x, kMenuLayout.x) - 2 * kPaperInset;
+    paper_->SetAnchors({0.5f, 0}, {0.5f, 1}).SetSize({width, -2 * kPaperInset});
+  }
+
   Node& NewPage() {
     if (page_) page_->Destroy();
     page_ = paper_->AddChild("Page").Stretch({26, 25}).SetAnchoredY(4);
