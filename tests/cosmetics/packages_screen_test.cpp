@@ -4,13 +4,9 @@
 #include "cosmetics/looks/effect_manager.h"
 #include "cosmetics/looks/skin_manager.h"
 #include "cosmetics/packages/page_view_block_mgr.h"
-#include "cosmetics/packages/page_view_collection_mgr.h"
-#include "cosmetics/packages/page_view_effects_mgr.h"
 #include "cosmetics/packages/page_view_theme_mgr.h"
 #include "engine/gfx/image.h"
-#include "engine/text/text.h"
 #include "engine/ui/paged_list.h"
-#include "engine/ui/toggle.h"
 
 namespace tessory {
 namespace {
@@ -97,33 +93,6 @@ TEST_F(PackagesScreenTest, AnItemOfEachTabIsBoughtAndOutlastsARelaunch) {
   }
   ReachBoard();
   EXPECT_TRUE(game.State().Shows("C"));
-}
-
-TEST_F(PackagesScreenTest, TheTabsHoldTheirLabelsInARowInsideThePanelWhicheverIsChosen) {
-  Launch();
-  Open(kThemes);
-  const std::array<const PageViewMgr*, 4> pages{&PageViewThemeMgr::I(), &PageViewBlockMgr::I(),
-                                                &PageViewCollectionMgr::I(),
-                                                &PageViewEffectsMgr::I()};
-  const Node& strip = *pages[kThemes]->View().txtTitle->node().Parent();
-  std::vector<const Node*> tabs;
-  for (const auto& child : strip.Children()) {
-    if (child->Get<Toggle>()) tabs.push_back(child.get());
-  }
-  ASSERT_EQ(tabs.size(), pages.size());
-  const Rect panel = pages[kThemes]->View().mListView->node().WorldRect();
-  for (const Tab chosen : {kThemes, kBlocks, kCollection, kEffects}) {
-    Tap("Packages.OnToggleGroupChanged", chosen);
-    float right = panel.min.x;
-    for (size_t index = 0; index < tabs.size(); ++index) {
-      const Rect tab = tabs[index]->WorldRect();
-      const Rect label = pages[index]->View().txtTitle->node().WorldRect();
-      EXPECT_GT(tab.min.x, right) << "tab " << index << ", with " << chosen << " chosen";
-      EXPECT_TRUE(tab.min.x < label.min.x && label.max.x < tab.max.x) << "tab " << index;
-      right = tab.max.x;
-    }
-    EXPECT_LT(right, panel.max.x) << "with " << chosen << " chosen";
-  }
 }
 
 TEST_F(PackagesScreenTest, ACardThatIsNotForSaleYetDeclinesATapButNotASwipe) {

@@ -28,6 +28,7 @@ using PackageConstant::kTabCount;
 
 constexpr float kCoinFadeTime = 0.2f;
 constexpr float kInactiveCloseAlpha = 0.4f;
+constexpr Vec2 kBadgeDrop{0, -22};
 constexpr float kBlockListWidth = 2330;
 
 }  // namespace
@@ -151,13 +152,16 @@ void Packages::SetUIActiveToggle() {
     tab.canvasGroup->alpha = isSelected ? 1 : 0;
     tab.canvasGroup->blocksRaycasts = isSelected;
 
+    const float x = PackageConstant::TEXT_TITLE_POSITION[selected][index];
     page.UpdateTextTitle(isSelected);
+    PlaceTab(*view_->toggles[index], *tab.txtTitle, x, isSelected);
 
     const bool hasNews =
         !PackagePrefsData::IsClickedTab(index) || (CanBuyAnyThing(index) && !page.IsUnlockedAll());
     tab.exclamationPoint->SetActive(!isSelected && hasNews);
+    tab.exclamationPoint->SetAnchoredPosition(
+        PackageConstant::EXCLAMATION_POINT_POSITION[selected][index] + kBadgeDrop);
   }
-  PlaceTabs(*view_, selected);
 }
 
 void Packages::OnToggleGroupChanged(bool isOn) {

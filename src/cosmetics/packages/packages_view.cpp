@@ -14,17 +14,13 @@
 namespace tessory {
 namespace {
 
-// In the strip's own units.
+// In the strip's own units, which are those of the positions in PackageConstant.
 constexpr float kTabY = 300;
-constexpr float kTabHeight = 56;
-constexpr float kSelectedTabHeight = 64;
-// A tab is as wide as its label and this on either side.
-constexpr float kTitleMargin = 8;
-constexpr float kTabGap = 4;
-// From a tab's top right corner.
-constexpr Vec2 kBadgeOffset{-16, -3};
-constexpr float kStripScale = 1.04f;
-constexpr Vec2 kStripOrigin{0, -20};
+constexpr Vec2 kTabSize{106, 56};
+constexpr Vec2 kSelectedTabSize{122, 64};
+constexpr float kTitleMargin = 9;
+constexpr float kStripScale = 1.08f;
+constexpr Vec2 kStripOrigin{-7.5f, -32};
 
 struct TabLayout {
   const char* name;
@@ -41,7 +37,7 @@ constexpr std::array<TabLayout, PackageConstant::kTabCount> kTabs{{
 }};
 
 Toggle& AddTabToggle(Node& strip, ToggleGroup& group) {
-  Node& node = kit::AddBox(strip, "Tab", {{0, kTabY}, {0, kTabHeight}});
+  Node& node = kit::AddBox(strip, "Tab", {{0, kTabY}, kTabSize});
   node.Add<TouchArea>();
   const auto addFace = [&node](Sprite sprite) -> Node& {
     Image& face = kit::AddImage(node, sprite);
@@ -108,27 +104,10 @@ PackagesView BuildPackagesView(Node& node) {
   return view;
 }
 
-void PlaceTabs(const PackagesView& view, int selected) {
-  std::array<float, PackageConstant::kTabCount> widths{};
-  float row = kTabGap * static_cast<float>(widths.size() - 1);
-  for (size_t index = 0; index < widths.size(); ++index) {
-    Text& title = *view.pages[index]->View().txtTitle;
-    title.node().SetSize({0, 0});
-    widths[index] = title.PreferredSize().x + 2 * kTitleMargin;
-    row += widths[index];
-  }
-  float left = -row / 2;
-  for (size_t index = 0; index < widths.size(); ++index) {
-    const TabView& tab = view.pages[index]->View();
-    const float width = widths[index];
-    const float height = static_cast<int>(index) == selected ? kSelectedTabHeight : kTabHeight;
-    const float x = left + width / 2;
-    view.toggles[index]->node().SetAnchoredX(x).SetSize({width, height});
-    tab.txtTitle->node().SetAnchoredX(x).SetSize({width - 2 * kTitleMargin, 0});
-    tab.exclamationPoint->SetAnchoredPosition(Vec2(left + width, kTabY + height / 2) +
-                                              kBadgeOffset);
-    left += width + kTabGap;
-  }
+void PlaceTab(Toggle& toggle, Text& title, float x, bool isSelected) {
+  const Vec2 size = isSelected ? kSelectedTabSize : kTabSize;
+  toggle.node().SetAnchoredX(x).SetSize(size);
+  title.node().SetAnchoredX(x).SetSize({size.x - 2 * kTitleMargin, 0});
 }
 
 }  // namespace tessory

@@ -28,7 +28,7 @@ struct PackagesView {
 
 // With its four tabs.
 PackagesView BuildPackagesView(Node& node);
-// Sizes each tab to its label, the selected one larger, and centres the row.
-void PlaceTabs(const PackagesView& view, int selected);
+// Moves a tab's handle to `x`. The selected one is larger.
+void PlaceTab(Toggle& toggle, Text& title, float x, bool isSelected);
 
 }  // namespace tessory

@@ -15,9 +15,6 @@ constexpr float kMinSpeedToSnap = 50;
 constexpr float kSnapFinishDistance = 1;
 constexpr float kDotPitch = 40;
 constexpr float kBigDotScale = 1.2f;
-// Small enough that the four tabs fit the panel with the longest label chosen.
-constexpr float kTitleSize = 18;
-constexpr float kSelectedTitleSize = 22;
 
 }  // namespace
 
@@ -112,14 +109,14 @@ void PageViewMgr::OnEndDrag() {
   List().SnapTo(corner > 0 ? nearest : nearest + 1);
 }
 
-// One size for every tab, which is as wide as its label needs.
 void PageViewMgr::UpdateTextTitle(bool isHighlight) {
+  const bool isLong = pageType_ == PageType::COLLECTION;
   const std::string_view title = GetPageTitle(pageType_);
   if (isHighlight) {
-    tab_.txtTitle->SetStyle(kit::Outlined(kSelectedTitleSize));
+    tab_.txtTitle->SetStyle(kit::Outlined(isLong ? 18 : 26));
     tab_.txtTitle->SetText(Constant::ToGradient(title));
   } else {
-    tab_.txtTitle->SetStyle(kit::Ink(kTitleSize));
+    tab_.txtTitle->SetStyle(kit::Ink(isLong ? 15 : 20));
     tab_.txtTitle->SetText(title);
   }
 }
