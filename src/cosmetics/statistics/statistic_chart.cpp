@@ -16,16 +16,10 @@ ChartBar BarOf(const StatisticData& data, ChartPeriod period, DateTime now, int 
   }
   if (period == ChartPeriod::Month) {
     const DateTime day = now.AddMonths(-periodsAgo);
-    return {day.Format("%b"), data.GetBestScoreInMonth(day, now)};
+    return {std::to_string(day.Month()), data.GetBestScoreInMonth(day, now)};
   }
   const DateTime day = now.AddYears(-periodsAgo);
   return {std::to_string(day.Year()), data.GetBestScoreInYear(day, now)};
-}
-
-// The year, or the two years, that the months lie in.
-std::string YearsOf(DateTime first, DateTime last) {
-  if (first.Year() == last.Year()) return std::to_string(last.Year());
-  return fmt::format("{} \u2013 {}", first.Year(), last.Year());
 }
 
 }  // namespace
@@ -42,7 +36,7 @@ Chart MakeChart(const StatisticData& data, ChartPeriod period, DateTime now) {
       best = data.GetBestScoreInDayRange(now.AddDays(1 - count), now);
       break;
     case ChartPeriod::Month:
-      chart = {"Best this month: ", YearsOf(now.AddMonths(1 - count), now)};
+      chart = {"Best this month: ", "Month"};
       best = data.GetBestScoreByLastXMonths(count, now);
       break;
     case ChartPeriod::Year:
