@@ -101,7 +101,7 @@ void IronSourceAdapter::OnRewardedClosed() {
 void IronSourceAdapter::OnRewardedShowFailed() {
   LeaveBreadcrumb("ADS_REWARD_SHOW_FAIL");
   PerRun<sdk::Services>().alerts->Show(
-      "OOPS!", "There is no rewarded video available at this moment.", "OK");
+      "Oops!", "There is no rewarded video available at this moment.", "OK");
   AdsManager::I().ResumeGame();
   EndRewardedVideo(false);
 }
