@@ -19,6 +19,8 @@ namespace tessory {
 namespace {
 
 constexpr Vec2 kOverlayIconAt{-196, 443.6f};
+// Wide enough to hide the top bar behind it.
+constexpr Vec2 kOverlayBannerSize{560, 136};
 constexpr float kFlyingIconSize = 150;
 
 // Its item declines a tap itself, so the button stays interactable even while it does not work.
@@ -76,7 +78,7 @@ BoosterItem& BuildBoosterItem(Node& place, BoosterType type) {
   Image& pill = kit::AddImage(visual, art::ui::tag, {{0, -76}, {150, 70}});
   pill.sliceScale = 2.5f;
   view.txtPrice = kit::AddText(pill.node(), "", {.size = 48}, {{0, 2}, {116, 56}});
-  view.imgCoin = kit::AddIcon(pill.node(), art::icons::coin, {36, 2}, 50);
+  view.imgPlus = kit::AddIcon(pill.node(), art::icons::plus, {0, 2}, 46);
   view.imgLock = kit::AddIcon(visual, art::icons::lock, {0, 10}, 110);
   view.imgLock->SetActive(false);
   return node.Add<BoosterItem>(type, view);
@@ -85,8 +87,9 @@ BoosterItem& BuildBoosterItem(Node& place, BoosterType type) {
 BoosterOverlay& BuildBoosterOverlay(Node& parent) {
   kit::AddDim(parent, 0.78f);
   Node& space = AddMenuSpace(parent);
-  kit::AddImage(space, art::ui::panel_dark, {{0, kOverlayIconAt.y - 4}, {560, 136}});
-  BoosterOverlay::View view{.imgLight = AddSunburst(space, kOverlayIconAt, 190)};
+  kit::AddImage(space, art::ui::panel_dark, {{0, kOverlayIconAt.y - 4}, kOverlayBannerSize});
+  // No wider than the banner is high, so that the turning rays stay on it.
+  BoosterOverlay::View view{.imgLight = AddSunburst(space, kOverlayIconAt, kOverlayBannerSize.y)};
   view.imgIcon = kit::AddIcon(space, {}, kOverlayIconAt, kFlyingIconSize * 0.64f);
   view.panelText = kit::AddBox(space, "Texts");
   // The texts' panel is placed by a point to the right of their middle.

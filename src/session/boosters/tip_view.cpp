@@ -14,13 +14,15 @@ namespace tessory {
 TipView BuildTipView(Node& screen) {
   constexpr Vec2 kPictureAt{0, 188};
   constexpr float kPictureSize = 168;
+  // Low and tall enough to hide the board's bottom row, which sits lower on a tall screen.
+  constexpr kit::Box kCardBox{{0, 10}, {490, 730}};
 
   TipView view{.frame = BuildScreenFrame(screen, sorting::kTip)};
   view.imgOverlay = kit::AddDim(screen, 0);
   view.imgOverlay->node().SetSiblingIndex(0);
   view.frame.panel->SetAnchoredY(Constant::HIDE_YPOSITION3);
 
-  const kit::Panel sheet = kit::AddPanel(*view.frame.panel, {"TIP", false}, {{0, 20}, {490, 710}});
+  const kit::Panel sheet = kit::AddPanel(*view.frame.panel, {"TIP", false}, kCardBox);
   Node& card = *sheet.root;
   view.card = card.Add<CanvasGroup>();
   view.txtBoosterName = sheet.title;

@@ -11,8 +11,10 @@
 namespace tessory {
 namespace {
 
-// Halfway between the board's frame and the banner.
-constexpr float kLineY = -764;
+// Halfway between the board's frame and the banner, whose gap grows with a tall screen's spare
+// height faster than the board moves down.
+constexpr float kLineY = -758;
+constexpr float kLinePerSpare = 0.51f;
 // A booster button before the bar scales it.
 constexpr Vec2 kBoosterSize{186, 192};
 
@@ -27,7 +29,7 @@ Node& AddPlace(Node& bar, std::string name, Vec2 position) {
 BottomBarView BuildBottomBar(Node& panel) {
   const BottomBarLayout layout(MainCamera().ScreenPixels());
   const Vec2 shownSize = kBoosterSize * layout.BoosterScale();
-  Node& bar = kit::AddBox(panel, "BottomBar", {{0, kLineY - SpareHeight(panel) * 0.32f}});
+  Node& bar = kit::AddBox(panel, "BottomBar", {{0, kLineY - SpareHeight(panel) * kLinePerSpare}});
   auto& shine = bar.Add<ShinyEffectLoop>();
   BottomBarView view;
 

@@ -16,7 +16,8 @@ namespace tessory {
 void StateGame::UpdateUIButtonBottom() {
   const bool hasPackageButton = GameData::DidShowButtonPackage();
   if (hasPackageButton) ButtonPackage::I().SetXAnchoredPosition(BottomBarLayout::kSecondPlaceX);
-  CountdownButtons::SetXAnchoredPosition(hasPackageButton ? BottomBarLayout::kThirdPlaceX
+  const BottomBarLayout layout(MainCamera().ScreenPixels());
+  CountdownButtons::SetXAnchoredPosition(hasPackageButton ? layout.ThirdPlaceX()
                                                           : BottomBarLayout::kSecondPlaceX);
 }
 
