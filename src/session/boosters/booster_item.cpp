@@ -17,6 +17,13 @@
 #include "session/game_screen/state_game.h"
 
 namespace tessory {
+namespace {
+
+// Makes room for the coin mark.
+constexpr float kLabelShift = -26.27f;
+
+}  // namespace
+
 ItemPrefsEntry StockOf(BoosterType type) {
   switch (type) {
     case BoosterType::FreezeTime: return ItemKey::refill_time;
@@ -46,7 +53,7 @@ void BoosterItem::SetIsUnlocked(bool unlocked) {
 
 void BoosterItem::SetActiveState(bool isActive) {
   interactable = isActive;
-  view_.imgIcon->grey = view_.imgPlus->grey = isActive ? 0 : 1;
+  view_.imgIcon->grey = view_.imgCoin->grey = isActive ? 0 : 1;
   view_.imgIcon->SetColor(Constant::WHITE_COLOR);
   view_.group->alpha = isUnlocked ? 1 : 0;
   if (!isUnlocked) return;
@@ -61,16 +68,16 @@ bool BoosterItem::AcceptsTap() const {
 }
 
 void BoosterItem::RefreshUseCount() {
-  // Out of stock, a tap goes to the shop for more.
-  const int stock = Stock();
-  ShowLabel(stock > 0 ? std::to_string(stock) : "", stock <= 0);
+  const int stock = std::max(0, Stock());
+  ShowLabel(std::to_string(stock), stock == 0);
 }
 
 void BoosterItem::SetUIFreeBooster() { ShowLabel("Free", false); }
 
-void BoosterItem::ShowLabel(std::string_view text, bool withPlus) {
+void BoosterItem::ShowLabel(std::string_view text, bool withCoin) {
   view_.txtPrice->SetText(text);
-  view_.imgPlus->SetActive(withPlus);
+  view_.txtPrice->node().SetAnchoredX(withCoin ? kLabelShift : 0);
+  view_.imgCoin->SetActive(withCoin);
 }
 
 int BoosterItem::GetCurrentPrice() const {

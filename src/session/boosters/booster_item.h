@@ -23,7 +23,7 @@ class BoosterItem final : public Component {
     Handle<CustomBaseButton> button;
     Handle<CanvasGroup> group;
     Handle<Canvas> canvas;
-    Handle<Image> imgIcon, imgPlus, imgLock;
+    Handle<Image> imgIcon, imgCoin, imgLock;
     Handle<Text> txtPrice;
   };
 
@@ -55,8 +55,7 @@ class BoosterItem final : public Component {
   // Lifts the button above a tip's overlay.
   void SetEnableOverrideSorting(bool isLifted);
   Image& ImgIcon() const { return *view_.imgIcon; }
-  // Where the coins of a paid use land.
-  Image& ImgPlus() const { return *view_.imgPlus; }
+  Image& ImgCoin() const { return *view_.imgCoin; }
   Image& ImgLock() const { return *view_.imgLock; }
 
   bool isUnlocked = false;
@@ -65,7 +64,7 @@ class BoosterItem final : public Component {
  private:
   int Stock() const;
   bool HasNothingToCut() const;
-  void ShowLabel(std::string_view text, bool withPlus);
+  void ShowLabel(std::string_view text, bool withCoin);
 
   BoosterType boosterType_;
   View view_;

@@ -78,7 +78,7 @@ BoosterItem& BuildBoosterItem(Node& place, BoosterType type) {
   Image& pill = kit::AddImage(visual, art::ui::tag, {{0, -76}, {150, 70}});
   pill.sliceScale = 2.5f;
   view.txtPrice = kit::AddText(pill.node(), "", {.size = 48}, {{0, 2}, {116, 56}});
-  view.imgPlus = kit::AddIcon(pill.node(), art::icons::plus, {0, 2}, 46);
+  view.imgCoin = kit::AddIcon(pill.node(), art::icons::coin, {36, 2}, 50);
   view.imgLock = kit::AddIcon(visual, art::icons::lock, {0, 10}, 110);
   view.imgLock->SetActive(false);
   return node.Add<BoosterItem>(type, view);

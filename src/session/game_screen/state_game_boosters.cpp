@@ -54,7 +54,7 @@ void StateGame::PlayAnimationUseCoin(BoosterItem& booster, ScreenPoint target, A
   const auto launch = [type = booster.Type(), target, callback = std::move(callback)] {
     EffectBoosterOpen::I().PlayAnimation(type, target, callback);
   };
-  Node& mark = booster.ImgPlus().node();
+  Node& mark = booster.ImgCoin().node();
   EffectUseCoin::I().PlayAnimationUseCoin(transformCoin->Position(), mark.Position(), mark, launch);
 }
 
