@@ -129,7 +129,6 @@ inline constexpr std::string_view STR_ENDLESS_UNLOCKED =
     "<color=#C11200>Endless Mode</color> is unlocked!";
 inline constexpr std::string_view STR_ENDLESS_FIRST_TIME_OPEN =
     "Create the maximum number possible!";
-inline constexpr std::string_view STR_BOOSTER_REFILL_TIME = "Fill up the timer";
 inline constexpr std::string_view STR_BOOSTER_REMOVE_ALL_CONNECTOR =
     "Break the joints between blocks";
 inline constexpr std::string_view STR_BOOSTER_INCREASE_VALUE = "to increase block value";

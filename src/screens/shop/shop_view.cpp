@@ -48,9 +48,7 @@ PanelBuyBooster::Group AddGroup(Node& parent, size_t index, const ShopData& data
                            {.at = {0, kFirstGroupY - kGroupPitch * index}, .anchor = anchor::kTop});
   kit::AddText(root, isClock ? "CLOCK" : "SAW", kit::Ink(30, TextAlign::Left),
                {{-70, 6}, {340, 36}});
-  kit::AddText(root,
-               std::string(isClock ? Constant::STR_BOOSTER_REFILL_TIME
-                                   : Constant::STR_BOOSTER_REMOVE_ALL_CONNECTOR),
+  kit::AddText(root, isClock ? "Fill-up the timer" : "Break the joints between blocks",
                kit::Ink(19, TextAlign::Left), {{-70, -23}, {340, 26}})
       .SetColor(kit::kSoftInk);
   group.txtStock = kit::AddCounter(root, icon, {{186, -6}, {112, 42}}).text;

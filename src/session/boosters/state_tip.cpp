@@ -31,7 +31,7 @@ struct Tip {
   std::string_view unlockKey;
 };
 
-constexpr Tip kClockTip{"CLOCK", Constant::STR_BOOSTER_REFILL_TIME, 33.1f,
+constexpr Tip kClockTip{"CLOCK", "Fill-up the timer", 33.1f,
                         GameData::KEY_UNLOCKED_BOOSTER_REFILL_TIME};
 constexpr Tip kSawTip{"SAW", Constant::STR_BOOSTER_REMOVE_ALL_CONNECTOR, 28.7f,
                       GameData::KEY_UNLOCKED_BOOSTER_REMOVE_ALL_CONNECTORS};
