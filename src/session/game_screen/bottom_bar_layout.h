@@ -13,8 +13,6 @@ struct BottomBarLayout {
   // The two places to the right of the push-row button.
   static constexpr float kSecondPlaceX = -240.2f;
   static constexpr float kThirdPlaceX = -82;
-  // The larger buttons of a tall screen need room for the badge of the one before.
-  static constexpr float kTallThirdPlaceShift = 16;
 
   // A screen of 9:16 or wider has little room under the board, and gets smaller buttons.
   explicit BottomBarLayout(Vec2 screen) : isWide(screen.x * 16 >= screen.y * 9) {}
@@ -28,7 +26,6 @@ struct BottomBarLayout {
   Vec2 PushRowPosition() const { return {-398, isWide ? -712 : -737.5f}; }
   float PushRowScale() const { return isWide ? 0.8f : 0.9f; }
   Vec2 PackagePosition() const { return {kSecondPlaceX, isWide ? -720 : -737.5f}; }
-  float ThirdPlaceX() const { return kThirdPlaceX + (isWide ? 0 : kTallThirdPlaceShift); }
 
   bool isWide;
 };

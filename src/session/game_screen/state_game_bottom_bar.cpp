@@ -16,8 +16,7 @@ namespace tessory {
 void StateGame::UpdateUIButtonBottom() {
   const bool hasPackageButton = GameData::DidShowButtonPackage();
   if (hasPackageButton) ButtonPackage::I().SetXAnchoredPosition(BottomBarLayout::kSecondPlaceX);
-  const BottomBarLayout layout(MainCamera().ScreenPixels());
-  CountdownButtons::SetXAnchoredPosition(hasPackageButton ? layout.ThirdPlaceX()
+  CountdownButtons::SetXAnchoredPosition(hasPackageButton ? BottomBarLayout::kThirdPlaceX
                                                           : BottomBarLayout::kSecondPlaceX);
 }
 
