@@ -31,50 +31,55 @@
 namespace tessory {
 namespace {
 
-void BuildMainScene(Node& scene) {
-  scene.AddChild("ScreenScale").Add<ScreenScale>();
-  scene.AddChild("Music").Add<BackgroundMusicManager>();
-
-  // The looks, which everything below reads as it wakes.
-  AddLooks(scene);
-
-  // The game.
-  AddBoard(scene);
-  AddSession(scene);
-  AddBoosterScreens(scene);
-  AddGameOverScreens(scene);
-
-  // The screens around it.
-  AddCanvasFakeBackground(scene);
-  AddPanelLoading(scene);
-  AddHome(scene);
-  AddMenus(scene);
-  AddComplimentRoad(scene);
-  AddPackages(scene);
-  AddShop(scene);
-  AddStatistics(scene);
-
-  // Rewards and daily systems.
-  AddItemEffectManager(scene);
-  AddEffectUseCoin(scene);
-  AddRewardAnimation(scene);
-  AddDailyGoals(scene);
-  AddInGameNotification(scene);
-  AddPopUpDailyBonus(scene);
-  AddSpinWheel(scene);
-  AddButtonCountDownSpinWheel(scene);
-  AddFreeCoin(scene);
-  AddButtonCountdown(scene);
-
-  AddBannerCalculator(scene);
-  AddCheatPanel(scene);
-
-  // Last: it opens the first screen.
-  AddStateManager(scene);
-}
+void AddScreenScale(Node& scene) { scene.AddChild("ScreenScale").Add<ScreenScale>(); }
+void AddMusic(Node& scene) { scene.AddChild("Music").Add<BackgroundMusicManager>(); }
 
 }  // namespace
 
-Template MainScene() { return {"Main", BuildMainScene}; }
+// A part a frame behind the launch screen, in this order.
+Template MainScene() {
+  return {"Main",
+          {
+              AddScreenScale,
+              AddMusic,
+
+              // The looks, which everything below reads as it wakes.
+              AddLooks,
+
+              // The game.
+              AddBoard,
+              AddSession,
+              AddBoosterScreens,
+              AddGameOverScreens,
+
+              // The screens around it.
+              AddCanvasFakeBackground,
+              AddPanelLoading,
+              AddHome,
+              AddMenus,
+              AddComplimentRoad,
+              AddPackages,
+              AddShop,
+              AddStatistics,
+
+              // Rewards and daily systems.
+              AddItemEffectManager,
+              AddEffectUseCoin,
+              AddRewardAnimation,
+              AddDailyGoals,
+              AddInGameNotification,
+              AddPopUpDailyBonus,
+              AddSpinWheel,
+              AddButtonCountDownSpinWheel,
+              AddFreeCoin,
+              AddButtonCountdown,
+
+              AddBannerCalculator,
+              AddCheatPanel,
+
+              // Last: it opens the first screen.
+              AddStateManager,
+          }};
+}
 
 }  // namespace tessory

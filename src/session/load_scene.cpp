@@ -41,7 +41,9 @@ Routine LoadScene::LoadingScreen() {
   co_await WaitForServices();
   load.AllowActivation();
   co_await NextFrame();
+  // The main scene wakes while the bar fills, and shows only once it has started.
   co_await view_.anim->Play(kLaunchFadeOut);
+  while (load.Progress() < 1) co_await NextFrame();
   co_await PlayAnimFadeOut();
 }
 

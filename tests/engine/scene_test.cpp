@@ -43,8 +43,62 @@ TEST_F(SceneTest, AHeldSceneWakesWholeBeforeAnythingStarts) {
   EXPECT_THAT(journal, testing::IsEmpty());
 
   load.AllowActivation();
-  RunFrames(1);
+  RunFrames(SceneLoad::kWakeFrames);
   EXPECT_THAT(journal, ElementsAre("a awake", "b awake", "a start", "b start"));
+  EXPECT_EQ(load.Progress(), 1);
+}
+
+TEST_F(SceneTest, ALargeSceneIsBuiltAPartAFrameAndWakesOverFewFramesBeforeItStarts) {
+  constexpr int kParts = 3 * SceneLoad::kWakeFrames;
+  Journal journal;
+  Counter* counter = nullptr;
+  std::vector<Template::Builder> parts{[&](Node& scene) { counter = &scene.Add<Counter>(); }};
+  for (int i = 0; i < kParts; ++i) {
+    parts.emplace_back([&journal, i](Node& scene) {
+      journal.push_back("build");
+      scene.AddChild(std::to_string(i)).Add<Witness>(journal);
+    });
+  }
+  SceneLoad& load = SceneLoad::Begin(runtime.Game(), Template("Main", std::move(parts)));
+  std::vector<Journal> frames;
+  const auto runFrame = [&] {
+    journal.clear();
+    RunFrames(1);
+    frames.push_back(journal);
+  };
+
+  RunFrames(2);
+  for (int i = 0; i < kParts; ++i) {
+    runFrame();
+    EXPECT_THAT(frames.back(), ElementsAre("build")) << "part " << i;
+  }
+  EXPECT_EQ(load.Progress(), SceneLoad::kReady);
+  journal.clear();
+  RunFrames(3);
+  EXPECT_THAT(journal, testing::IsEmpty()) << "it waits to be allowed";
+
+  frames.clear();
+  load.AllowActivation();
+  while (load.Progress() < 1 && std::ssize(frames) < 2 * SceneLoad::kWakeFrames) runFrame();
+  ASSERT_LE(frames.size(), SceneLoad::kWakeFrames);
+  EXPECT_GT(frames.size(), 2u) << "the wake is spread out";
+  EXPECT_EQ(counter->updates, 0) << "the root's own component waits for the others";
+
+  const auto isStart = [](const std::string& entry) { return entry.ends_with("start"); };
+  Journal wakes, starts;
+  for (const Journal& frame : frames) {
+    EXPECT_FALSE(frame.empty()) << "no frame is idle";
+    for (const std::string& entry : frame) {
+      EXPECT_TRUE(isStart(entry) || starts.empty()) << entry << " after a start";
+      (isStart(entry) ? starts : wakes).push_back(entry.substr(0, entry.find(' ')));
+    }
+  }
+  EXPECT_EQ(wakes.size(), kParts);
+  EXPECT_EQ(starts, wakes) << "they start in the order they woke";
+  EXPECT_THAT(frames.back(), testing::Each(testing::EndsWith("start")));
+  EXPECT_EQ(frames.back().size(), kParts) << "all start in a frame of their own";
+  RunFrames(1);
+  EXPECT_EQ(counter->updates, 1);
 }
 
 TEST_F(SceneTest, DestroyingEmptiesHandlesAndEndsListenersAtOnce) {

@@ -6,6 +6,7 @@
 #include "platform/bitmap.h"
 #include "platform/environment.h"
 #include "platform/log.h"
+#include "platform/mapped_file.h"
 #include "platform/settings.h"
 
 namespace tessory::platform {
@@ -45,6 +46,18 @@ TEST(Files, AFailedWriteLeavesTheOldContent) {
   ASSERT_TRUE(WriteFile(save + ".tmp/obstacle", ""));
   EXPECT_FALSE(WriteFile(save, "three"));
   EXPECT_EQ(ReadFile(save), "one two");
+}
+
+TEST(MappedFile, HoldsTheBytesAndNamesWhatCannotBeRead) {
+  const TemporaryFolder folder;
+  const std::string file = folder.Path("file"), empty = folder.Path("empty");
+  ASSERT_TRUE(WriteFile(file, std::string("a\0b", 3)));
+  ASSERT_TRUE(WriteFile(empty, ""));
+  EXPECT_EQ(MappedFile(file).Bytes(), std::string_view("a\0b", 3));
+  EXPECT_TRUE(MappedFile(empty).Bytes().empty());
+  for (const std::string& unreadable : {folder.Path("missing"), folder.Path()}) {
+    EXPECT_THAT([&] { MappedFile mapped(unreadable); }, FailsSaying("Cannot read " + unreadable));
+  }
 }
 
 TEST(Base64, MatchesTheStandardAndRefusesOtherText) {

@@ -1,3 +1,4 @@
+#include "engine/gfx/canvas.h"
 #include "platform/files.h"
 #include "session/load_scene.h"
 #include "support/game_fixture.h"
@@ -13,7 +14,8 @@ TEST_F(LaunchTest, TheGameComesAfterThreeSecondsAndTheLaunchScreenThenLeaves) {
   game.Wait(2.9);
   EXPECT_EQ(Glance().screen, "Launch");
   EXPECT_TRUE(game.WaitUntil([] { return Glance().screen != "Launch"; }, 0.3));
-  EXPECT_TRUE(LoadScene::Find());
+  ASSERT_TRUE(LoadScene::Find());
+  EXPECT_EQ(LoadScene::Find()->node().Get<CanvasGroup>()->alpha, 1) << "it still hides the game";
   game.Wait(1.5);
   EXPECT_FALSE(LoadScene::Find());
 }

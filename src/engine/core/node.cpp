@@ -73,6 +73,11 @@ void Node::SetActive(bool active) {
   RefreshActive();
 }
 
+void Node::SetHeld(bool held) {
+  held_ = held;
+  RefreshActive();
+}
+
 // The whole subtree takes its new state before any hook runs, and hooks may change the tree again.
 void Node::RefreshActive() {
   std::vector<Component*>& changed = stage_.changed_;
@@ -83,7 +88,7 @@ void Node::RefreshActive() {
 }
 
 void Node::SpreadActive(std::vector<Component*>& changed) {
-  const bool active = activeSelf_ && !disposing_ && (!parent_ || parent_->active_);
+  const bool active = activeSelf_ && !held_ && !disposing_ && (!parent_ || parent_->active_);
   if (active == active_) return;
   active_ = active;
   for (const auto& component : components_) {

@@ -57,6 +57,9 @@ class Node final : public Object {
   // True when every ancestor is active too.
   bool IsActive() const { return active_; }
   void SetActive(bool active);
+  // A held node is inactive, whatever its own state, until it is let go: a scene can then wake a
+  // part at a time.
+  void SetHeld(bool held);
   // Empties all handles to the subtree at once; its memory lasts to the end of the frame.
   void Destroy();
 
@@ -181,6 +184,7 @@ class Node final : public Object {
 
   bool activeSelf_;
   bool active_;
+  bool held_ = false;
   bool clipsChildren_ = false;
   bool disposing_ = false;
 };

@@ -48,14 +48,34 @@ void Stage::Enlist(Component& component, Node::Passes passes) {
   if (passes.lateUpdate) lateUpdates_.emplace_back(component);
 }
 
+void Stage::HoldStarts(Node& root) { startsHeldUnder_ = root; }
+
+void Stage::ReleaseStarts() {
+  startsHeldUnder_ = {};
+  newcomers_.insert(newcomers_.begin(), heldNewcomers_.begin(), heldNewcomers_.end());
+  heldNewcomers_.clear();
+}
+
 void Stage::StartNewcomers() {
   for (size_t i = 0; i < newcomers_.size(); ++i) {
     Component* component = newcomers_[i].Get();
     if (!component || !component->live_ || component->started_) continue;
+    if (IsStartHeld(*component)) {
+      heldNewcomers_.push_back(newcomers_[i]);
+      continue;
+    }
     component->started_ = true;
     component->Start();
   }
   newcomers_.clear();
+}
+
+bool Stage::IsStartHeld(const Component& component) const {
+  if (!startsHeldUnder_) return false;
+  for (const Node* node = &component.node(); node; node = node->Parent()) {
+    if (node == startsHeldUnder_.Get()) return true;
+  }
+  return false;
 }
 
 void Stage::RunFixedSteps() {

@@ -33,6 +33,11 @@ class Stage {
   void Simulate();
   void EndFrame();
 
+  // Components that wake under `root` wait to start until the release, so that a scene woken over
+  // several frames still wakes whole before any of it starts. One root is held at a time.
+  void HoldStarts(Node& root);
+  void ReleaseStarts();
+
   // Calls every component that has woken and whose node is active.
   void Broadcast(const std::function<void(Component&)>& call);
 
@@ -44,6 +49,7 @@ class Stage {
 
   void Enlist(Component& component, Node::Passes passes);
   void StartNewcomers();
+  bool IsStartHeld(const Component& component) const;
   void RunFixedSteps();
   static void Run(Pass& pass, void (Component::*hook)());
 
@@ -55,6 +61,8 @@ class Stage {
   Scheduler scheduler_{clock_};
 
   Pass newcomers_, fixedUpdates_, updates_, lateUpdates_;
+  Handle<Node> startsHeldUnder_;
+  Pass heldNewcomers_;
   // Shared by nested activations as a stack, so that none allocates.
   std::vector<Component*> changed_;
   float unsteppedTime_ = 0;

@@ -3,6 +3,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/core/node.h"
 
@@ -16,9 +17,16 @@ class Template {
 
   Template() = default;
   Template(std::string name, Builder build);
+  // Built in this order. A large scene is made of parts so that it can be built a part at a time.
+  Template(std::string name, std::vector<Builder> parts);
 
   // The copy is built whole before any of its components wakes.
   Node& Instantiate(Node& parent, bool active = true) const;
+
+  // For building a copy a part at a time: an inactive, empty copy, then each part into it.
+  Node& AddEmpty(Node& parent) const;
+  size_t PartCount() const { return recipe_->parts.size(); }
+  void BuildPart(size_t part, Node& copy) const { recipe_->parts[part](copy); }
 
   explicit operator bool() const { return recipe_ != nullptr; }
   bool operator==(const Template&) const = default;
@@ -26,7 +34,7 @@ class Template {
  private:
   struct Recipe {
     std::string name;
-    Builder build;
+    std::vector<Builder> parts;
   };
 
   std::shared_ptr<const Recipe> recipe_;

@@ -10,6 +10,7 @@
 
 #include "platform/fatal_error.h"
 #include "platform/files.h"
+#include "platform/mapped_file.h"
 
 namespace tessory {
 namespace {
@@ -45,28 +46,31 @@ Coverage Render(FT_GlyphSlot slot, FT_Stroker stroker) {
 
 // FreeType draws the glyphs, but does not read this font's kind of kerning; stb_truetype measures.
 struct Font::Faces {
+  explicit Faces(const std::string& path) : file(path) {}
   ~Faces() {
     FT_Stroker_Done(stroker);
     FT_Done_FreeType(library);
   }
 
   bool Open() {
-    const auto* bytes = reinterpret_cast<const unsigned char*>(file.data());
+    const auto* bytes = reinterpret_cast<const unsigned char*>(file.Bytes().data());
     return FT_Init_FreeType(&library) == 0 &&
-           FT_New_Memory_Face(library, bytes, static_cast<FT_Long>(file.size()), 0, &face) == 0 &&
+           FT_New_Memory_Face(library, bytes, static_cast<FT_Long>(file.Bytes().size()), 0,
+                              &face) == 0 &&
            FT_Stroker_New(library, &stroker) == 0 && stbtt_InitFont(&metrics, bytes, 0) != 0;
   }
 
-  std::string file;
+  // Mapped rather than read: the font is large, and a text needs few of its glyphs.
+  platform::MappedFile file;
   FT_Library library = nullptr;
   FT_Face face = nullptr;
   FT_Stroker stroker = nullptr;
   stbtt_fontinfo metrics{};
 };
 
-Font::Font() : faces_(std::make_unique<Faces>()) {
+Font::Font() {
   const std::string path = platform::AssetPath(kFontFile);
-  faces_->file = platform::ReadRequiredFile(path);
+  faces_ = std::make_unique<Faces>(path);
   if (!faces_->Open()) throw FatalError("The font " + path + " is damaged");
 
   emsPerUnit_ = stbtt_ScaleForMappingEmToPixels(&faces_->metrics, 1);
