@@ -1,3 +1,4 @@
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include "art/ui.h"
@@ -66,6 +67,20 @@ class RenderTest : public EngineTest {
     AddAtlas(R"({"pages": [{"file": "frame.png"}], "sprites": {"test/frame": {"page": 0, "x": 0,
         "y": 0, "w": 40, "h": 40, "width": 40, "height": 40, "slice": [10, 10, 10, 10]}}})");
     return canvas.AddChild("frame").SetSize(size).Add<Image>(*library.Find("test/frame"));
+  }
+
+  // Quarters of 81 x 80 texels for a sprite of 40 x 40 units, on a page of its own: the screen
+  // shows at most half of them.
+  Image& AddFinePage(const std::string& name) {
+    const auto quarters = [](int x, int y) {
+      return y < 40 ? (x < 40 ? kRed : kGreen) : (x < 40 ? kBlue : kPaper);
+    };
+    Picture(81, 80, quarters).SavePng(machine.files.DataPath(name + ".png"));
+    AddAtlas(fmt::format(R"({{"pages": [{{"file": "{0}.png", "width": 81, "height": 80}}],
+        "sprites": {{"test/{0}": {{"page": 0, "x": 0, "y": 0, "w": 81, "h": 80, "width": 40,
+        "height": 40}}}}}})",
+                         name));
+    return canvas.AddChild(name).SetSize({40, 40}).Add<Image>(*library.Find("test/" + name));
   }
 
   void AddAtlas(std::string_view manifest) {
@@ -326,6 +341,39 @@ TEST_F(RenderTest, PagesLoadWhenDrawnAndThoseOutOfViewMakeRoom) {
   frame.SetActive(true);
   Shoot();
   EXPECT_THAT(At(-24, 24), Looks(kRed));
+}
+
+TEST_F(RenderTest, APageLeavesOutTheLevelsTooFineForTheScreen) {
+  const Image& image = AddFinePage("fine");
+  Shoot();
+  const Texture& page = library.PageOf(library.Frame(image.sprite()));
+  EXPECT_EQ(page.Width(), 40);
+  EXPECT_EQ(page.Texels().max, Vec2(80, 80));
+  const std::pair<Vec2, Rgba> quarters[] = {
+      {{-10, 10}, kRed}, {{10, 10}, kGreen}, {{-10, -10}, kBlue}, {{10, -10}, kPaper}};
+  for (const auto& [at, expected] : quarters) {
+    EXPECT_THAT(At(static_cast<int>(at.x), static_cast<int>(at.y)), Looks(expected)) << at.x;
+  }
+}
+
+TEST(TextureLevels, AreHalvedAfterPremultiplyingAndKeepATexel) {
+  const auto redThenClear = [](int x, int) { return x == 0 ? kRed : Rgba{255, 255, 255, 0}; };
+  const Texture::Levels levels = Texture::Reduce(Picture(2, 2, redThenClear), 3);
+  EXPECT_EQ(levels.first, 1);
+  EXPECT_FALSE(levels.opaque);
+  ASSERT_EQ(levels.picture.pixels.size(), 4u);
+  EXPECT_THAT(PixelOf(levels.picture, 0, 0), Looks(Rgba{128, 0, 0, 128}));
+}
+
+TEST_F(RenderTest, TheBudgetCountsTheTexelsThatPagesKeep) {
+  library.texelBudget = 2 * 40 * 40;
+  Image& first = AddFinePage("first");
+  Shoot();
+  first.node().SetActive(false);
+  Shoot();
+  AddFinePage("second");
+  Shoot();
+  EXPECT_EQ(library.LoadedPageCount(), 2);
 }
 
 TEST_F(RenderTest, MissingOrBrokenArtIsFatal) {

@@ -27,14 +27,14 @@ Bytes4 Premultiplied(Color color, float opacity, float alpha) {
 }
 
 uint8_t MipmapFor(const Brush& brush, const Affine& toPixels) {
-  if (brush.texelsPerUnit <= 0) return 0;
+  if (!brush.texture || brush.texelsPerUnit <= 0) return 0;
   const float pixelsPerUnit = std::max(Length(toPixels.xAxis), Length(toPixels.yAxis));
-  uint8_t level = 0;
+  int level = 0;
   while (level < Texture::kLastMipmap &&
          brush.texelsPerUnit > pixelsPerUnit * kMostMinification * (1 << level)) {
     ++level;
   }
-  return level;
+  return static_cast<uint8_t>(std::max(0, level - brush.texture->SkippedLevels()));
 }
 
 float GleamDistance(const Rect& rect, float shine, Vec2 point) {

@@ -1,10 +1,13 @@
 #include "engine/gfx/sprite_library.h"
 
 #include <algorithm>
+#include <cmath>
 #include <future>
+#include <limits>
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/runtime.h"
 #include "engine/gfx/backend/pixels.h"
 #include "engine/gfx/texture.h"
 #include "platform/bitmap.h"
@@ -15,6 +18,9 @@ namespace tessory {
 namespace {
 
 constexpr std::string_view kSharedPagePrefix = "core_";
+// A level is left out while the next still has this many texels for each pixel of the screen:
+// the screen then shows little more of it, and it takes four times the memory.
+constexpr float kLeastTexelsPerPixel = 0.75f;
 
 Vec2 ReadPair(const nlohmann::json& entry, const char* x, const char* y) {
   return {entry.at(x).get<float>(), entry.at(y).get<float>()};
@@ -30,13 +36,30 @@ SpriteFrame ReadFrame(const nlohmann::json& entry) {
           .borderMax = {right, top}};
 }
 
+// Pixels per layout unit where the layout fills the screen's height, as the board does: menus,
+// which fit inside the screen, are no denser.
+float ScreenDensity() {
+  return Runtime::Current().Game().camera().ScreenPixels().y / kMenuLayout.y;
+}
+
+std::optional<Texture::Levels> Decode(const std::string& path, int skippedLevels) {
+  std::optional<platform::Bitmap> picture = platform::Bitmap::Load(path);
+  if (!picture) return std::nullopt;
+  return Texture::Reduce(std::move(*picture), skippedLevels);
+}
+
+Rect Scaled(const Rect& rect, float scale) { return {rect.min * scale, rect.max * scale}; }
+
 }  // namespace
 
 struct SpriteLibrary::Page {
   std::string path;
   bool shared = false;
-  int texels = 0;
-  std::future<std::optional<platform::Bitmap>> preloaded;
+  int width = 0;
+  int height = 0;
+  // The fewest texels per layout unit among its sprites.
+  float density = std::numeric_limits<float>::max();
+  std::future<std::optional<Texture::Levels>> preloaded;
   std::unique_ptr<Texture> texture;
   int64_t lastDrawnInFrame = 0;
 };
@@ -54,7 +77,8 @@ void SpriteLibrary::AddAtlas(const std::string& folder) {
       const auto file = page.at("file").get<std::string>();
       pages_.push_back({.path = folder + "/" + file,
                         .shared = file.starts_with(kSharedPagePrefix),
-                        .texels = page.value("width", 0) * page.value("height", 0)});
+                        .width = page.value("width", 0),
+                        .height = page.value("height", 0)});
       platform::RequireFile(pages_.back().path);
     }
     for (const auto& [name, entry] : manifest.at("sprites").items()) {
@@ -64,6 +88,9 @@ void SpriteLibrary::AddAtlas(const std::string& folder) {
         throw FatalError(path + " is damaged at " + name);
       }
       frames_.emplace(name, frame);
+      float& density = pages_[frame.page].density;
+      const Vec2 texelsPerUnit = frame.texels.Size() / frame.size;
+      density = std::fmin(density, std::fmin(texelsPerUnit.x, texelsPerUnit.y));
     }
   } catch (const nlohmann::json::exception& error) {
     throw FatalError(path + " is damaged: " + error.what());
@@ -87,7 +114,7 @@ const SpriteFrame& SpriteLibrary::Frame(Sprite sprite) const {
 void SpriteLibrary::PreloadSharedPages() {
   for (Page& page : pages_) {
     if (!page.shared || page.texture || page.preloaded.valid()) continue;
-    page.preloaded = std::async(std::launch::async, platform::Bitmap::Load, page.path);
+    page.preloaded = std::async(std::launch::async, Decode, page.path, SkippedLevels(page));
   }
 }
 
@@ -100,35 +127,53 @@ Texture& SpriteLibrary::PageOf(const SpriteFrame& frame) {
 
 void SpriteLibrary::Load(int index) {
   Page& page = pages_[index];
-  if (!page.shared) MakeRoomFor(page.texels);
-  std::optional<platform::Bitmap> picture =
-      page.preloaded.valid() ? page.preloaded.get() : platform::Bitmap::Load(page.path);
-  if (!picture) throw FatalError(page.path + " is missing or damaged");
+  if (!page.shared) MakeRoomFor(KeptTexels(page));
+  std::optional<Texture::Levels> levels =
+      page.preloaded.valid() ? page.preloaded.get() : Decode(page.path, SkippedLevels(page));
+  if (!levels) throw FatalError(page.path + " is missing or damaged");
 
-  const Rect whole{{0, 0}, Vec2(picture->width, picture->height)};
+  // The frames are in the texels of the largest level, which may be left out.
+  const platform::Bitmap& picture = levels->picture;
+  const float scale = std::ldexp(1.f, levels->first);
+  const Rect whole{{0, 0}, Vec2(picture.width, picture.height)};
   for (auto& [name, frame] : frames_) {
     if (frame.page != index) continue;
-    if (frame.texels.Intersection(whole) != frame.texels) {
-      throw FatalError(page.path + " is too small for " + name);
-    }
-    frame.opaqueTexels = OpaqueCore(*picture, frame.texels);
-    frame.blank = IsPlainWhite(*picture, frame.texels);
+    const Rect texels = Scaled(frame.texels, 1 / scale);
+    // Halving drops the last texel of an odd side.
+    const Rect kept{texels.min, {std::floor(texels.max.x), std::floor(texels.max.y)}};
+    if (kept.Intersection(whole) != kept) throw FatalError(page.path + " is too small for " + name);
+    frame.opaqueTexels = Scaled(OpaqueCore(picture, texels), scale);
+    frame.blank = IsPlainWhite(picture, texels);
   }
-  page.texture = std::make_unique<Texture>(std::move(*picture), Texture::Filter::Mipmapped);
+  page.texture = std::make_unique<Texture>(std::move(*levels));
+}
+
+int SpriteLibrary::SkippedLevels(const Page& page) {
+  float nextTexelsPerPixel = page.density / ScreenDensity() / 2;
+  int skipped = 0;
+  for (; skipped < Texture::kLastMipmap && nextTexelsPerPixel >= kLeastTexelsPerPixel; ++skipped) {
+    nextTexelsPerPixel /= 2;
+  }
+  return skipped;
+}
+
+int SpriteLibrary::KeptTexels(const Page& page) {
+  const int skipped = SkippedLevels(page);
+  return (page.width >> skipped) * (page.height >> skipped);
 }
 
 void SpriteLibrary::MakeRoomFor(int texels) {
   std::vector<Page*> outOfView;
   for (Page& page : pages_) {
     if (page.shared || !page.texture) continue;
-    texels += page.texels;
+    texels += KeptTexels(page);
     // What the last frame showed may be yet to come in this one.
     if (page.lastDrawnInFrame < frame_ - 1) outOfView.push_back(&page);
   }
   std::ranges::sort(outOfView, {}, &Page::lastDrawnInFrame);
   for (Page* page : outOfView) {
     if (texels <= texelBudget) return;
-    texels -= page->texels;
+    texels -= KeptTexels(*page);
     page->texture.reset();
   }
 }

@@ -31,11 +31,13 @@ struct SpriteFrame {
 };
 
 // The baked sprites; reach it with PerRun<SpriteLibrary>(). A page is decoded when it is first
-// drawn. Whatever is missing or broken is a FatalError.
+// drawn, without the mipmap levels that are too fine for the screen. Whatever is missing or broken
+// is a FatalError.
 class SpriteLibrary {
  public:
-  // Beside the pages that all screens share, this many texels stay loaded. A page that would pass
-  // it pushes out those that have been out of view longest.
+  // Beside the pages that all screens share, this many texels stay loaded, counted in the largest
+  // level that each keeps. A page that would pass it pushes out those that have been out of view
+  // longest.
   int texelBudget = 6'000'000;
 
   SpriteLibrary();
@@ -62,6 +64,8 @@ class SpriteLibrary {
   struct Page;
 
   void Load(int index);
+  static int SkippedLevels(const Page& page);
+  static int KeptTexels(const Page& page);
   void MakeRoomFor(int texels);
 
   std::vector<Page> pages_;

@@ -13,6 +13,31 @@ Texture::Texture(platform::Bitmap picture, Filter filter)
   Adopt(picture.width, picture.height);
 }
 
+Texture::Levels Texture::Reduce(platform::Bitmap picture, int skipped) {
+  // Premultiplied first, so that clear texels add no colour to their neighbours.
+  Levels levels{.opaque = Premultiply(picture.pixels)};
+  for (; levels.first < skipped && std::min(picture.width, picture.height) > 1; ++levels.first) {
+    HalveInPlace(picture.pixels, picture.width, picture.height);
+    picture.width /= 2;
+    picture.height /= 2;
+  }
+  picture.pixels.resize(static_cast<size_t>(picture.width) * picture.height *
+                        platform::Bitmap::kChannels);
+  picture.pixels.shrink_to_fit();
+  levels.picture = std::move(picture);
+  return levels;
+}
+
+Texture::Texture(Levels levels)
+    : format_(Format::Rgba),
+      filter_(Filter::Mipmapped),
+      firstLevel_(levels.first),
+      width_(levels.picture.width),
+      height_(levels.picture.height),
+      opaque_(levels.opaque),
+      texels_(std::move(levels.picture.pixels)),
+      staleEnd_(height_) {}
+
 Texture::Texture(int width, int height)
     : format_(Format::Coverage),
       width_(width),
@@ -72,7 +97,7 @@ void Texture::Configure() const {
 
 // The mipmaps are made here because a software GL takes ten times as long over them.
 void Texture::UploadPicture() {
-  int lastLevel = filter_ == Filter::Mipmapped ? kLastMipmap : 0;
+  int lastLevel = filter_ == Filter::Mipmapped ? kLastMipmap - firstLevel_ : 0;
   while (lastLevel > 0 && std::min(width_, height_) >> lastLevel == 0) --lastLevel;
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, lastLevel);
 

@@ -4,12 +4,9 @@
 #include <vector>
 
 #include "engine/core/math.h"
+#include "platform/bitmap.h"
 
 namespace tessory {
-
-namespace platform {
-struct Bitmap;
-}
 
 // A picture to paint with. It needs no GL context until it is first drawn, and uploads its changes
 // when it is next drawn. Texels are counted from the top left.
@@ -26,7 +23,18 @@ class Texture {
   // Smaller ones would mix the sprites of an atlas.
   static constexpr int kLastMipmap = 2;
 
+  // A mipmapped picture without its largest levels, made ready on any thread.
+  struct Levels {
+    // Premultiplied: the first level that is kept.
+    platform::Bitmap picture;
+    int first = 0;
+    bool opaque = false;
+  };
+  // Leaves out the first `skipped` levels, or as many as keep a texel.
+  static Levels Reduce(platform::Bitmap picture, int skipped);
+
   explicit Texture(platform::Bitmap picture, Filter filter = Filter::Linear);
+  explicit Texture(Levels levels);
   // A coverage texture that covers nothing.
   Texture(int width, int height);
   Texture(const Texture&) = delete;
@@ -35,9 +43,12 @@ class Texture {
 
   int Width() const { return width_; }
   int Height() const { return height_; }
-  Rect Texels() const { return {{0, 0}, Vec2(width_, height_)}; }
+  // Those of the largest level, also when it is left out.
+  Rect Texels() const { return {{0, 0}, Vec2(width_ << firstLevel_, height_ << firstLevel_)}; }
   // Whether it has no transparency at all.
   bool IsOpaque() const { return opaque_; }
+  // How many of the largest mipmap levels it leaves out.
+  int SkippedLevels() const { return firstLevel_; }
 
   // Replaces the picture of an RGBA texture with one of any size.
   void SetPicture(const platform::Bitmap& picture);
@@ -55,6 +66,7 @@ class Texture {
 
   Format format_;
   Filter filter_ = Filter::Linear;
+  int firstLevel_ = 0;
   int width_ = 0;
   int height_ = 0;
   bool opaque_ = false;
