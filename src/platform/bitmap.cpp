@@ -12,14 +12,12 @@
 namespace tessory::platform {
 namespace {
 
-constexpr int kLongestSide = 8192;
-
 // With libpng, as it decodes row by row: stb needs three times the picture's memory.
 std::optional<Bitmap> DecodePng(std::string_view bytes) {
   png_image image{.version = PNG_IMAGE_VERSION};
   const Owned<png_image, png_image_free> release(&image);
   if (!png_image_begin_read_from_memory(&image, bytes.data(), bytes.size())) return std::nullopt;
-  if (std::max(image.width, image.height) > kLongestSide) return std::nullopt;
+  if (std::max(image.width, image.height) > Bitmap::kLongestSide) return std::nullopt;
 
   image.format = PNG_FORMAT_RGBA;
   image.flags |= PNG_IMAGE_FLAG_16BIT_sRGB;
@@ -37,7 +35,7 @@ std::optional<Bitmap> DecodeJpeg(std::string_view bytes) {
   int height = 0;
   int channels = 0;
   if (!stbi_info_from_memory(data, size, &width, &height, &channels)) return std::nullopt;
-  if (std::max(width, height) > kLongestSide) return std::nullopt;
+  if (std::max(width, height) > Bitmap::kLongestSide) return std::nullopt;
 
   const Owned<stbi_uc, stbi_image_free> decoded(
       stbi_load_from_memory(data, size, &width, &height, &channels, Bitmap::kChannels));

@@ -13,6 +13,8 @@ namespace tessory::platform {
 // A picture in memory: RGBA with straight alpha, the top row first.
 struct Bitmap {
   static constexpr int kChannels = 4;
+  // Longer sides are refused as damage.
+  static constexpr int kLongestSide = 8192;
 
   Bitmap() = default;
   // Transparent.

@@ -356,13 +356,37 @@ TEST_F(RenderTest, APageLeavesOutTheLevelsTooFineForTheScreen) {
   }
 }
 
-TEST(TextureLevels, AreHalvedAfterPremultiplyingAndKeepATexel) {
+TEST_F(RenderTest, LevelsAreHalvedFromPremultipliedTexelsAndKeepOne) {
+  struct Case {
+    Bitmap picture;
+    int skipped, first;
+    Rgba texel;
+    bool opaque;
+  };
   const auto redThenClear = [](int x, int) { return x == 0 ? kRed : Rgba{255, 255, 255, 0}; };
-  const Texture::Levels levels = Texture::Reduce(Picture(2, 2, redThenClear), 3);
-  EXPECT_EQ(levels.first, 1);
-  EXPECT_FALSE(levels.opaque);
-  ASSERT_EQ(levels.picture.pixels.size(), 4u);
-  EXPECT_THAT(PixelOf(levels.picture, 0, 0), Looks(Rgba{128, 0, 0, 128}));
+  const auto redAboveBlue = [](int, int y) { return y < 2 ? kRed : kBlue; };
+  const Case cases[] = {
+      {Picture(2, 2, redThenClear), 3, 1, {128, 0, 0, 128}, false},
+      {Picture(5, 4, redAboveBlue), 2, 2, {128, 0, 128, 255}, true},
+  };
+  const std::string path = machine.files.DataPath("levels.png");
+  for (const Case& c : cases) {
+    c.picture.SavePng(path);
+    const std::optional<Texture::Levels> levels = Texture::Load(path, c.skipped);
+    ASSERT_TRUE(levels);
+    EXPECT_EQ(levels->first, c.first);
+    EXPECT_EQ(levels->opaque, c.opaque);
+    ASSERT_EQ(levels->picture.pixels.size(), 4u);
+    EXPECT_THAT(PixelOf(levels->picture, 0, 0), Looks(c.texel));
+  }
+  const std::string png = Picture(64, 64, [](int x, int y) {
+                            return Rgba{x * 4, y * 4, x * y % 256, 255};
+                          }).EncodePng();
+  for (const std::string_view damaged :
+       {std::string_view("not a picture"), std::string_view(png).substr(0, png.size() / 2)}) {
+    platform::WriteFile(path, damaged);
+    EXPECT_FALSE(Texture::Load(path, 1)) << damaged.size();
+  }
 }
 
 TEST_F(RenderTest, TheBudgetCountsTheTexelsThatPagesKeep) {

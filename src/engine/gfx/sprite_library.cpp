@@ -42,12 +42,6 @@ float ScreenDensity() {
   return Runtime::Current().Game().camera().ScreenPixels().y / kMenuLayout.y;
 }
 
-std::optional<Texture::Levels> Decode(const std::string& path, int skippedLevels) {
-  std::optional<platform::Bitmap> picture = platform::Bitmap::Load(path);
-  if (!picture) return std::nullopt;
-  return Texture::Reduce(std::move(*picture), skippedLevels);
-}
-
 Rect Scaled(const Rect& rect, float scale) { return {rect.min * scale, rect.max * scale}; }
 
 }  // namespace
@@ -114,7 +108,7 @@ const SpriteFrame& SpriteLibrary::Frame(Sprite sprite) const {
 void SpriteLibrary::PreloadSharedPages() {
   for (Page& page : pages_) {
     if (!page.shared || page.texture || page.preloaded.valid()) continue;
-    page.preloaded = std::async(std::launch::async, Decode, page.path, SkippedLevels(page));
+    page.preloaded = std::async(std::launch::async, Texture::Load, page.path, SkippedLevels(page));
   }
 }
 
@@ -129,7 +123,7 @@ void SpriteLibrary::Load(int index) {
   Page& page = pages_[index];
   if (!page.shared) MakeRoomFor(KeptTexels(page));
   std::optional<Texture::Levels> levels =
-      page.preloaded.valid() ? page.preloaded.get() : Decode(page.path, SkippedLevels(page));
+      page.preloaded.valid() ? page.preloaded.get() : Texture::Load(page.path, SkippedLevels(page));
   if (!levels) throw FatalError(page.path + " is missing or damaged");
 
   // The frames are in the texels of the largest level, which may be left out.

@@ -3,8 +3,11 @@
 #include <algorithm>
 
 #include "engine/gfx/backend/pixels.h"
+#include "engine/gfx/backend/row_halver.h"
 #include "platform/bitmap.h"
+#include "platform/files.h"
 #include "platform/gl.h"
+#include "platform/png_rows.h"
 
 namespace tessory {
 
@@ -13,18 +16,25 @@ Texture::Texture(platform::Bitmap picture, Filter filter)
   Adopt(picture.width, picture.height);
 }
 
-Texture::Levels Texture::Reduce(platform::Bitmap picture, int skipped) {
-  // Premultiplied first, so that clear texels add no colour to their neighbours.
-  Levels levels{.opaque = Premultiply(picture.pixels)};
-  for (; levels.first < skipped && std::min(picture.width, picture.height) > 1; ++levels.first) {
-    HalveInPlace(picture.pixels, picture.width, picture.height);
-    picture.width /= 2;
-    picture.height /= 2;
+std::optional<Texture::Levels> Texture::Load(const std::string& path, int skipped) {
+  const std::optional<std::string> bytes = platform::ReadFile(path);
+  const auto rows = bytes ? platform::PngRows::Open(*bytes) : nullptr;
+  if (!rows) return std::nullopt;
+  const int width = rows->Width(), height = rows->Height();
+  Levels levels{.opaque = true};
+  while (levels.first < skipped && std::min(width, height) >> (levels.first + 1) > 0) {
+    ++levels.first;
   }
-  picture.pixels.resize(static_cast<size_t>(picture.width) * picture.height *
-                        platform::Bitmap::kChannels);
-  picture.pixels.shrink_to_fit();
-  levels.picture = std::move(picture);
+
+  RowHalver halver(width, height, levels.first);
+  std::vector<uint8_t> row(static_cast<size_t>(width) * platform::Bitmap::kChannels);
+  for (int y = 0; y < height; ++y) {
+    if (!rows->Read(row)) return std::nullopt;
+    // Premultiplied first, so that clear texels add no colour to their neighbours.
+    levels.opaque = Premultiply(row) && levels.opaque;
+    halver.Add(row);
+  }
+  levels.picture = std::move(halver).Take();
   return levels;
 }
 

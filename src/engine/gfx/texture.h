@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "engine/core/math.h"
@@ -30,8 +32,9 @@ class Texture {
     int first = 0;
     bool opaque = false;
   };
-  // Leaves out the first `skipped` levels, or as many as keep a texel.
-  static Levels Reduce(platform::Bitmap picture, int skipped);
+  // Decodes a PNG without its first `skipped` levels, or as many as leave a texel, and without
+  // ever holding the largest whole. Nothing when it is missing or damaged.
+  static std::optional<Levels> Load(const std::string& path, int skipped);
 
   explicit Texture(platform::Bitmap picture, Filter filter = Filter::Linear);
   explicit Texture(Levels levels);
