@@ -152,6 +152,7 @@ void PopUpDailyBonus::Claim(int factor) {
   ShowAsClaimed();
   const auto collect = [=, this](int, bool) { StartRoutine(CollectCoins(before, amount, factor)); };
   RewardAnimation::I().PlayAnimationGetReward({.value = amount,
+                                               .isCoins = day.item.itemKey == ItemKey::coin,
                                                .location = "daily_reward",
                                                .middlePoint = view_->middlePoints[index],
                                                .callback = collect},

@@ -53,6 +53,7 @@ void DailyGoals::PresentReward(int index, int coinsBefore) {
   };
   RewardAnimation::I().PlayAnimationGetReward({.value = amount,
                                                .willShowClaim = true,
+                                               .isCoins = true,
                                                .location = "daily_goal",
                                                .middlePoint = view_->middlePoints[index],
                                                .callback = onClaimed},

@@ -57,6 +57,7 @@ void RewardAnimation::Interrupt() {
   stage_.Stop();
   node().ForEach<Graphic>([](Graphic& graphic) { KillAllTweens(graphic); });
   KillTweens(view_->canvasGroupButton);
+  KillTweens(view_->amount);
   view_->canvasGroupButton->alpha = 0;
   view_->canvasGroupButton->blocksRaycasts = false;
 }
@@ -83,10 +84,10 @@ void RewardAnimation::SetUp(const IBaseItem& item, float scale) {
   view_->shade->SetAlpha(0);
   Fade(view_->shade, 1, 0.2f);
 
-  Text& amount = *view_->txtRewardEffect;
-  amount.SetNumber(parameter_.isBonus ? item.GetQuantity() : parameter_.value);
-  amount.SetAlpha(0);
-  amount.node().SetLocalScale(1 / scale);
+  view_->txtRewardEffect->SetNumber(parameter_.isBonus ? item.GetQuantity() : parameter_.value);
+  view_->amountCoin->SetActive(parameter_.isCoins);
+  view_->amount->alpha = 0;
+  view_->amount->node().SetLocalScale(1 / scale);
 
   const Node& icon = item.GetRectTransformIcon();
   Image& copy = *view_->imgClonedIcon;
@@ -123,7 +124,7 @@ Routine RewardAnimation::Fly(float scale) {
 }
 
 Routine RewardAnimation::OfferClaim() {
-  Fade(view_->txtRewardEffect, 1, 0.1f);
+  Fade(view_->amount, 1, 0.1f);
   co_await Fade(view_->canvasGroupButton, 1, 0.3f);
   StateManager::I().DisableShield();
   view_->canvasGroupButton->blocksRaycasts = true;
@@ -159,7 +160,7 @@ Routine RewardAnimation::ComleteAction(bool claimedDouble) {
     StateManager::I().DisableShield();
     co_return co_await Close(0, false);
   }
-  co_await Fade(view_->txtRewardEffect, 1, 0.2f);
+  co_await Fade(view_->amount, 1, 0.2f);
   int amount = parameter_.value;
   if (parameter_.isBonus) {
     co_await PlayBonusStage();
@@ -167,7 +168,7 @@ Routine RewardAnimation::ComleteAction(bool claimedDouble) {
     amount *= 2;
     RaiseAmountTo(amount);
   }
-  co_await Fade(view_->txtRewardEffect, 1, 0.8f);
+  co_await Fade(view_->amount, 1, 0.8f);
   co_await Close(amount, claimedDouble);
 }
 
@@ -195,7 +196,7 @@ Routine RewardAnimation::Close(int amount, bool claimedDouble) {
   Scale(view_->imgLight, 0, kCloseSeconds);
   Scale(view_->imgClonedIcon, 0, kCloseSeconds).Ease(Ease::InBack);
   Fade(view_->imgClonedIcon, 0, kCloseSeconds).Ease(Ease::InBack);
-  Fade(view_->txtRewardEffect, 0, kCloseSeconds);
+  Fade(view_->amount, 0, kCloseSeconds);
   Fade(view_->shade, 0, kCloseSeconds);
   const Tween fading = Fade(view_->imageOverlay, 0, kCloseSeconds);
   if (const auto callback = std::exchange(parameter_.callback, {})) callback(amount, claimedDouble);

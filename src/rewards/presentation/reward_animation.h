@@ -21,6 +21,8 @@ struct RewardAnimationParameter {
   bool willShowClaim = false;
   // The wheel's empty segment: no light, no amount, a losing sound.
   bool isEmpty = false;
+  // The amount counts coins, and shows a coin beside it.
+  bool isCoins = false;
   // "daily_reward", "daily_goal" or "spin_wheel".
   std::string location;
   // Where the flight bends, in screen units.

@@ -12,8 +12,11 @@ struct RewardAnimationView {
   Handle<Image> imageOverlay, imgLight, imgClonedIcon;
   // Darkens the panel behind the prize and the buttons.
   Handle<Image> shade;
-  // Hangs under the icon, and scales with it.
+  // Hangs under the icon, and scales with it: the amount with its plate, fading as one.
+  Handle<CanvasGroup> amount;
   Handle<Text> txtRewardEffect;
+  // Beside the amount when that counts coins.
+  Handle<Node> amountCoin;
   Handle<Node> rectBonus;
   Handle<ParticleSystem> particleTwinkleStart, particleBonus;
   Handle<CanvasGroup> canvasGroupButton;

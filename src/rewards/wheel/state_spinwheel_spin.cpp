@@ -129,6 +129,7 @@ void StateSpinwheel::OnFinishSpin(size_t itemNumber, Spin spinType) {
   screen.PlayAnimationGetReward({.value = prize.quantity,
                                  .willShowClaim = !isEmpty,
                                  .isEmpty = isEmpty,
+                                 .isCoins = prize.type == PrizeType::Currency,
                                  .location = kLocation,
                                  .middlePoint = kPrizeMiddlePoint,
                                  .callback = presented},
@@ -192,6 +193,7 @@ void StateSpinwheel::PresentGift(size_t index, int coinsBefore, bool wasLast) {
     if (wasLast) view_->track.PlayRestart();
   };
   RewardAnimation::I().PlayAnimationGetReward({.value = chest.GetQuantity(),
+                                               .isCoins = true,
                                                .location = kLocation,
                                                .middlePoint = kGiftMiddlePoints[index],
                                                .callback = presented},

@@ -10,6 +10,13 @@ namespace tessory {
 namespace {
 
 constexpr Vec2 kLogoAt{0, 250};
+// A screen taller than the layout shares its spare height out evenly above the logo, between the
+// logo and the mode buttons, and below them: each group holds the place of its anchor, one third of
+// the way from the top or the bottom, and sits at the middle on a screen of the layout's shape.
+constexpr float kThird = 1.0f / 3;
+constexpr float kGroupShift = kMenuLayout.y / 6;
+constexpr kit::Box kUpperGroup{{0, -kGroupShift}, {}, {0.5f, 2 * kThird}};
+constexpr kit::Box kLowerGroup{{0, kGroupShift}, {}, {0.5f, kThird}};
 // Narrow enough to keep clear of the screen's edges, and hidden behind a popup.
 constexpr Vec2 kLogoSize{480, 120};
 constexpr Vec2 kModeButton{360, 106};
@@ -19,13 +26,14 @@ constexpr float kOvershootRoom = 160;
 
 void AddScenery(Node& panel) {
   kit::AddBackdrop(panel).node().SetSize({0, kOvershootRoom}).SetAnchoredY(kOvershootRoom / 2);
-  kit::AddRays(panel, kLogoAt, 860, 0.5f);
-  Node& logo = kit::AddImage(panel, art::ui::logo, {kLogoAt, kLogoSize}).node();
+  Node& upper = kit::AddBox(panel, "Logo", kUpperGroup);
+  kit::AddRays(upper, kLogoAt, 860, 0.5f);
+  Node& logo = kit::AddImage(upper, art::ui::logo, {kLogoAt, kLogoSize}).node();
   MoveAnchoredY(logo, kLogoAt.y + 8, 1.8f).Ease(Ease::InOutSine).Loops(kForever, Loop::Yoyo);
   ParticleSettings twinkle = kit::Twinkle(500);
   twinkle.shapeSize.y = 190;
   twinkle.rate = 3;
-  kit::AddParticles(panel, twinkle, kLogoAt).Play();
+  kit::AddParticles(upper, twinkle, kLogoAt).Play();
 }
 
 void AddTopBar(Node& panel, HomeView& view) {
@@ -38,10 +46,11 @@ void AddTopBar(Node& panel, HomeView& view) {
 }
 
 void AddModeButtons(Node& panel, HomeView& view) {
-  view.classic = kit::AddButton(panel, {"CLASSIC", art::menus::numbers, kit::Paint::Green, 46},
+  Node& modes = kit::AddBox(panel, "Modes", kLowerGroup);
+  view.classic = kit::AddButton(modes, {"CLASSIC", art::menus::numbers, kit::Paint::Green, 46},
                                 {{0, 50}, kModeButton});
   view.collection = view.classic.icon;
-  view.endless = kit::AddButton(panel, {"ENDLESS", art::menus::endless, kit::Paint::Gold, 46},
+  view.endless = kit::AddButton(modes, {"ENDLESS", art::menus::endless, kit::Paint::Gold, 46},
                                 {{0, -74}, kModeButton});
   view.endlessLock = kit::AddIcon(*view.endless.content, art::icons::lock, {166, 34}, 54).node();
 }

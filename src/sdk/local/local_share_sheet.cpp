@@ -1,5 +1,7 @@
 #include "sdk/local/local_share_sheet.h"
 
+#include <filesystem>
+
 #include "art/icons.h"
 #include "art/ui.h"
 #include "engine/core/device.h"
@@ -13,7 +15,10 @@
 namespace tessory::sdk {
 namespace {
 
-constexpr Vec2 kPictureSize{436, 228};
+// Narrow enough that the close button keeps clear of the edges of a phone.
+constexpr float kPanelWidth = 500;
+constexpr Vec2 kPrintSize{440, 290};
+constexpr Vec2 kPictureSize{412, 216};
 constexpr Vec2 kButtonSize{400, 74};
 
 std::string FileUrl(std::string_view path) {
@@ -24,7 +29,7 @@ std::string FileUrl(std::string_view path) {
 
 // As a print with a white border. False when the file is no picture.
 bool AddPreview(Node& panel, const std::string& path) {
-  Node& print = kit::AddImage(panel, art::ui::card, {{0, 118}, {464, 304}}).node();
+  Node& print = kit::AddImage(panel, art::ui::card, {{0, 118}, kPrintSize}).node();
   std::optional<platform::Bitmap> bitmap = platform::Bitmap::Load(path);
   if (!bitmap) {
     kit::AddIcon(print, art::icons::alert, {0, 50}, 90);
@@ -53,7 +58,7 @@ void AddCopyButton(Node& panel, const std::string& text, float y) {
 }
 
 void ShareText(const std::string& text) {
-  Node& panel = Overlay::Open("share").AddPanel("SHARE", {530, 450});
+  Node& panel = Overlay::Open("share").AddPanel("SHARE", {kPanelWidth, 450});
   kit::AddIcon(panel, art::ui::app_icon, {0, 92}, 116);
   kit::AddText(panel, text, kit::Wrapped(kit::Ink(26)), {{0, -26}, {440, 100}});
   AddCopyButton(panel, text, -134);
@@ -63,7 +68,7 @@ void ShareText(const std::string& text) {
 
 void LocalShareSheet::Share(const std::string& picturePath, const std::string& text) {
   if (picturePath.empty()) return ShareText(text);
-  Node& panel = Overlay::Open("share").AddPanel("SHARE", {530, 680});
+  Node& panel = Overlay::Open("share").AddPanel("SHARE", {kPanelWidth, 680});
   const bool hasPicture = AddPreview(panel, picturePath);
   kit::AddText(panel, text, kit::Ink(26), {{0, 2}, {420, 34}});
 
@@ -77,8 +82,10 @@ void LocalShareSheet::Share(const std::string& picturePath, const std::string& t
   });
 
   if (!hasPicture) return;
-  kit::AddText(panel, "Saved as " + picturePath, {.size = 17, .color = kit::kSoftInk, .wrap = true},
-               {{0, -262}, {440, 56}});
+  // The folder is the game's own, which means nothing to a player.
+  const std::string name = std::filesystem::path(picturePath).filename().string();
+  kit::AddText(panel, "Saved as " + name, {.size = 20, .color = kit::kSoftInk},
+               {{0, -258}, {420, 30}});
 }
 
 }  // namespace tessory::sdk

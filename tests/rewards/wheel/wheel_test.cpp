@@ -1,3 +1,5 @@
+#include "art/icons.h"
+#include "rewards/presentation/reward_animation.h"
 #include "rewards/wheel/spin_wheel.h"
 #include "rewards/wheel/spin_wheel_arrow.h"
 #include "rewards/wheel/spinwheel_time_verify.h"
@@ -137,6 +139,23 @@ TEST_F(WheelTest, ThePinsKickThePointerAndItRestsOnEverySegmentThatPays) {
   game.afterFrame = {};
   EXPECT_GT(furthestBack, -5);
   EXPECT_EQ(Glance().screen, "SpinWheel");
+}
+
+TEST_F(WheelTest, OnlyAPrizeOfCoinsShowsACoinBesideItsAmount) {
+  Open();
+  Tuning().durationBetween2Spin = 0;
+  prefs().SetInt("coin", 1000);
+  for (const auto& [segment, amount, coin] :
+       {std::tuple{k25Coins, "25", true}, {kThreeClocks, "3", false}}) {
+    Rig(segment);
+    Tap(kCoinSpin);
+    ASSERT_TRUE(game.WaitUntil([] { return Observe().HasButton(kClaim); }));
+    EXPECT_TRUE(Observe().Shows(amount)) << segment;
+    const Node* shown = RewardAnimation::I().node().Find(art::icons::coin.name);
+    ASSERT_TRUE(shown);
+    EXPECT_EQ(shown->IsActive(), coin) << segment;
+    Tap(kClaim);
+  }
 }
 
 TEST_F(WheelTest, EachGiftPaysOnceAndTheLastStartsTheCountAgain) {

@@ -1,4 +1,6 @@
 // Help, the web view and the share sheet.
+#include <filesystem>
+
 #include "sdk/share_sheet.h"
 #include "sdk/web_view.h"
 #include "services/ads/session_flag.h"
@@ -100,7 +102,7 @@ TEST_F(WebPage, ShowsWhatAServerSendsAndSaysWhenAPageIsMissing) {
 
 using Sharing = OverlayTest;
 
-TEST_F(Sharing, CopiesTheTextAndOpensOnlyAPictureThatIsThere) {
+TEST_F(Sharing, NamesTheFileCopiesTheTextAndOpensOnlyAPictureThatIsThere) {
   LaunchServices();
   const std::string path = game.machine.files.DataPath("my score.png");
   services().shareSheet->Share(path, "#tessory");
@@ -110,7 +112,10 @@ TEST_F(Sharing, CopiesTheTextAndOpensOnlyAPictureThatIsThere) {
 
   ASSERT_TRUE(platform::Bitmap(120, 63).SavePng(path));
   services().shareSheet->Share(path, "#tessory");
-  EXPECT_EQ(Settled().overlay, "share");
+  const Observation shown = Settled();
+  EXPECT_EQ(shown.overlay, "share");
+  EXPECT_TRUE(shown.Shows("Saved as my score.png"));
+  EXPECT_FALSE(shown.Shows(std::filesystem::path(path).parent_path().string()));
   Tap("Share.CopyText");
   Tap("Share.OpenPicture");
   game.Wait(0.5);
