@@ -10,6 +10,10 @@ PADDING = 4
 MIPMAP_STEP = 4
 # Drawn together in almost every frame, so they share pages; the first get the first page.
 CORE_GROUPS = ("ui", "icons", "fx", "board", "game")
+CORE_ATLAS = "core"
+# Twice as tall, so that the core groups fit on one page: the game screen and what celebrates over
+# it then draw from one texture. It holds no more texels than two square pages would.
+CORE_PAGE_HEIGHT = 2 * PAGE_SIZE
 
 
 @dataclass
@@ -70,6 +74,11 @@ def _check_size(sprite):
         raise ArtError(f"{sprite.path} is {max(sprite.pixels)} pixels long, over {limit}; lower its data-scale")
 
 
+def _new_page(atlas, index):
+    height = CORE_PAGE_HEIGHT if atlas == CORE_ATLAS else PAGE_SIZE
+    return Page(f"{atlas}_{index}.png", free=[(0, 0, PAGE_SIZE, height)])
+
+
 def _add_group(atlas, pages, sprites):
     """Keeps a group on one page where it can: split, its sprites would switch textures as they are drawn."""
     for index, page in enumerate(pages):
@@ -80,7 +89,7 @@ def _add_group(atlas, pages, sprites):
     first_new = len(pages)
     for sprite in sprites:
         while not any(page.place(sprite) for page in pages[first_new:]):
-            pages.append(Page(f"{atlas}_{len(pages)}.png"))
+            pages.append(_new_page(atlas, len(pages)))
 
 
 def pack(sprites):
@@ -95,7 +104,7 @@ def pack(sprites):
             groups[sprite.group].append(sprite)
     atlases = defaultdict(list)
     for group, members in groups.items():
-        atlas = "core" if group in CORE_GROUPS else group
+        atlas = CORE_ATLAS if group in CORE_GROUPS else group
         _add_group(atlas, atlases[atlas], members)
     return [page for pages in atlases.values() for page in pages] + standalone
 

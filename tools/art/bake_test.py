@@ -64,14 +64,18 @@ class BakeTest(unittest.TestCase):
         self.assertEqual(self.pixel("ui/big", 9, 9)[3], 0)
         self.assertEqual(header.stat().st_mtime, 0)
 
-    def test_core_groups_share_pages_but_are_not_split(self):
-        self.write("ui/a.svg", square("a", side=700))
-        self.write("board/a.svg", square("a", side=400) + square("b"))
+    def test_core_groups_share_a_taller_page_but_are_not_split(self):
+        big = square("a", side=700) + square("b", side=700)
+        self.write("ui/a.svg", big)
+        self.write("board/a.svg", square("a", side=700) + square("b"))
         self.write("game/a.svg", square("a") + square("wall", options='data-standalone="true"'))
-        self.write("wheel/a.svg", square("a"))
+        self.write("wheel/a.svg", big)
         self.bake()
         pages = {name: sprite["page"] for name, sprite in self.manifest["sprites"].items()}
-        self.assertEqual(pages, {"ui/a": 0, "game/a": 0, "board/a": 1, "board/b": 1, "wheel/a": 2, "game/wall": 3})
+        self.assertEqual(
+            pages,
+            {"ui/a": 0, "ui/b": 0, "game/a": 0, "board/a": 1, "board/b": 1, "wheel/a": 2, "wheel/b": 3, "game/wall": 4},
+        )
 
     def test_only_stale_pages_are_removed(self):
         self.output.mkdir(parents=True)
