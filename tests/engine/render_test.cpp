@@ -253,6 +253,21 @@ TEST_F(RenderTest, LabelledTilesTakeACallForEachTexture) {
   EXPECT_EQ(renderer.Stats().drawCalls, 3);
 }
 
+// The effects shader draws a plain picture as the plain one would.
+TEST_F(RenderTest, PlainPicturesJoinTheGreyOnesOfTheirTexture) {
+  const auto red = Flat(kRed);
+  AddImage(Flat(kBlue), {540, 960});
+  for (int i = 0; i < 50; ++i) {
+    const Vec2 at{i % 10 * 50 - 225, i / 10 * 50 - 100};
+    AddImage(red, {40, 40}, at).grey = 1;
+    AddImage(red, {20, 20}, at);
+  }
+  Shoot();
+  EXPECT_EQ(renderer.Stats().drawCalls, 2);
+  EXPECT_THAT(At(-225, -100), Looks(kRed));
+  EXPECT_THAT(At(-210, -85), Looks(Rgba{76, 76, 76, 255}));
+}
+
 TEST_F(RenderTest, WhatCannotBeSeenIsNotDrawn) {
   AddImage(Flat(kRed), {540, 960});
   AddImage(Flat(kBlue), {540, 960});

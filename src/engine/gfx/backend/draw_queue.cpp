@@ -96,17 +96,24 @@ bool DrawQueue::Batch::Overlaps(const Rect& rect) const {
                                             [&](const Piece& p) { return Touch(p.rect, rect); });
 }
 
-// The earliest batch that will do, which leaves the most room for what comes on top.
+// The earliest batch that will do, which leaves the most room for what comes on top. One of the
+// shape's own material comes first, as the others shade dearer.
 DrawQueue::Batch& DrawQueue::BatchFor(const Material& material, const Rect& rect) {
   size_t earliest = 0;
-  while (earliest < batchCount_ && batches_[earliest].material != material) ++earliest;
+  while (earliest < batchCount_ && !material.FitsIn(batches_[earliest].material)) ++earliest;
 
-  Batch* found = nullptr;
+  Batch* same = nullptr;
+  Batch* alike = nullptr;
   for (size_t i = batchCount_; i-- > earliest;) {
-    if (batches_[i].material == material) found = &batches_[i];
+    const Material& other = batches_[i].material;
+    if (other == material) {
+      same = &batches_[i];
+    } else if (material.FitsIn(other)) {
+      alike = &batches_[i];
+    }
     if (i > earliest && batches_[i].Overlaps(rect)) break;
   }
-  if (found) return *found;
+  if (Batch* found = same ? same : alike) return *found;
 
   if (batchCount_ == batches_.size()) batches_.emplace_back();
   Batch& batch = batches_[batchCount_++];

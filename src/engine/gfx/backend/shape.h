@@ -19,6 +19,12 @@ struct Material {
   bool blended = true;
 
   bool operator==(const Material&) const = default;
+  // Whether its shapes look the same in a call of the other: the effects shader leaves plain
+  // textured shapes as they are.
+  bool FitsIn(const Material& call) const {
+    return *this == call ||
+           (shading == Shading::Textured && call == Material{texture, Shading::Effects, blended});
+  }
 };
 
 using Bytes4 = std::array<uint8_t, 4>;
