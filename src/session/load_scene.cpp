@@ -40,10 +40,10 @@ Routine LoadScene::LoadingScreen() {
   }
   co_await WaitForServices();
   load.AllowActivation();
-  co_await NextFrame();
-  // The main scene wakes while the bar fills, and shows only once it has started.
-  co_await view_.anim->Play(kLaunchFadeOut);
+  // The first screen enters as the bar fills, and drops any switch asked meanwhile: touches must
+  // not pass before it is in.
   while (load.Progress() < 1) co_await NextFrame();
+  co_await view_.anim->Play(kLaunchFadeOut);
   co_await PlayAnimFadeOut();
 }
 

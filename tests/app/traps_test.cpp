@@ -67,6 +67,24 @@ TEST_F(TrapsTest, ALongAbsenceBeforeTheTutorialHasHandedOverKeepsItsPrompt) {
   EXPECT_TRUE(CountdownRuns());
 }
 
+TEST_F(TrapsTest, HomeAnswersTheFirstTouchThatReachesIt) {
+  SkipTutorials();
+  ClaimTodaysBonus();
+  const struct {
+    const char* button;
+    const char* screen;
+  } cases[] = {{"StateHome.OnButtonPackagesClicked", "Package"},
+               {"StateHome.OnButtonShopClicked", "Shop"},
+               {"StateHome.ChooseModeClassic", "Game"}};
+  for (const auto& [button, screen] : cases) {
+    game.Launch();
+    ASSERT_TRUE(game.WaitUntil([&] { return game.FindButton(button).has_value(); }));
+    game.Tap(button);
+    EXPECT_TRUE(WaitForScreen(screen, 5)) << "on " << Glance().screen << " after " << button;
+    game.Quit();
+  }
+}
+
 class MonkeyTest : public testing::TestWithParam<int> {};
 
 TEST_P(MonkeyTest, FindsNothingInFiveMinutes) {

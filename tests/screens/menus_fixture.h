@@ -34,10 +34,7 @@ class MenusTest : public GameTest {
 
   // Today's bonus is claimed, so nothing covers Home.
   void LaunchToHome() {
-    for (const char* key : {"first_day_daily_bonus", "last_time_claim_daily_bonus"}) {
-      prefs().SetString(key, game.machine.clock.Now().ToStored());
-    }
-    prefs().SetInt("daily_bonus_count", 1);
+    ClaimTodaysBonus();
     Launch();
     ASSERT_TRUE(WaitForButton("StateHome.ChooseModeClassic"));
   }

@@ -1,6 +1,7 @@
 #include <filesystem>
 
 #include "board/board.h"
+#include "bot/bot.h"
 #include "game_over_fixture.h"
 #include "platform/bitmap.h"
 #include "session/game_over/continue_ladder.h"
@@ -72,6 +73,15 @@ TEST_F(GameOverTest, OnlyAVideoWatchedToItsEndContinues) {
   ASSERT_TRUE(WaitForScreen("Game"));
   EXPECT_LT(CountBlocks(), kFullBoard);
   EXPECT_EQ(Glance().coins, 100);
+}
+
+// Else the monkey takes a finished video for a trap.
+TEST_F(GameOverTest, TheBotLeavesAVideoThatCoversTheCoinContinue) {
+  Lose(FullGame(12));
+  EnableVideos();
+  Tap(kContinue);
+  ASSERT_TRUE(game.WaitUntil([] { return Glance().overlay == "rewarded"; }));
+  EXPECT_TRUE(Bot(game).ReachBoard());
 }
 
 TEST_F(GameOverTest, APlayerShortOfCoinsVisitsTheShopAndEarnsTheRest) {

@@ -25,6 +25,14 @@ class GameTest : public testing::Test {
     }
   }
 
+  // So that nothing covers Home at the launch.
+  void ClaimTodaysBonus() {
+    for (const char* key : {"first_day_daily_bonus", "last_time_claim_daily_bonus"}) {
+      prefs().SetString(key, game.machine.clock.Now().ToStored());
+    }
+    prefs().SetInt("daily_bonus_count", 1);
+  }
+
   // Until the launch screen has gone.
   void Launch() {
     game.Launch();

@@ -79,7 +79,8 @@ void Bot::TapOnward() {
     if (seen.HasButton(name)) driver_.Tap(name);
     return seen.HasButton(name);
   };
-  if (seen.screen == "Continue" && GameManager::I().ContinueCount == 0 &&
+  // A video's buttons come first.
+  if (seen.screen == "Continue" && seen.overlay.empty() && GameManager::I().ContinueCount == 0 &&
       seen.coins >= kContinuePrice) {
     tap("StateContinue.OnContinueByCoinClicked");
     return;

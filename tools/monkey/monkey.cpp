@@ -143,6 +143,8 @@ void Monkey::PlayAWhile() {
       driver_.FindButton("StateGame.OnTapToContinue")) {
     return bot_.TapOnward();
   }
+  // Or it would hold the block that the bot waits to see still.
+  if (std::exchange(fingerDown_, false)) driver_.Up();
   const int moves = random_.Range(1, 25);
   const bool well = random_.Value() < 0.7f;
   for (int i = 0; i < moves && failure_.empty() && Glance().screen == "Game"; ++i) {
@@ -165,7 +167,8 @@ void Monkey::Meddle() {
     driver_.Down(anywhere());
     for (int i = random_.Range(0, 6); i > 0; --i) driver_.Move(anywhere());
     // Sometimes the finger stays down through what comes next.
-    if (random_.Value() < 0.8f) driver_.Up();
+    fingerDown_ = random_.Value() >= 0.8f;
+    if (!fingerDown_) driver_.Up();
   } else if (choice < 65) {
     const double away = random_.Pick(std::array{1, 1, 40, 40, 8000, 90000});
     Note(fmt::format("background {}", away));

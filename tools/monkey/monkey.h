@@ -54,6 +54,8 @@ class Monkey {
   std::string failure_;
   int64_t frames_ = 0;
   double lastChanceToTouch_ = 0;
+  // A swipe's finger left down.
+  bool fingerDown_ = false;
 };
 
 }  // namespace tessory
