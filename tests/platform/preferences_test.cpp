@@ -1,6 +1,8 @@
 #include "platform/preferences.h"
 
+#include <chrono>
 #include <csignal>
+#include <thread>
 
 #include <gtest/gtest.h>
 #include <sys/resource.h>
@@ -101,6 +103,19 @@ TEST_F(PreferencesTest, PlaysOnThroughAFullDiskAndCatchesUp) {
     EXPECT_EQ(log.Count("cannot be saved"), 1);
   }
   EXPECT_EQ(Preferences(path).GetInt("coin"), 250);
+}
+
+// Another thread copies the log back into the database, as the writes go on.
+TEST_F(PreferencesTest, ABurstOfWritesReachesTheDatabaseBeforeItCloses) {
+  constexpr int kKeys = 600;
+  const std::string value(4000, 'x');
+  Preferences prefs(path);
+  for (int i = 0; i < kKeys; ++i) prefs.SetString("game " + std::to_string(i), value);
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+  while (FileSize(path) < kKeys * value.size() && std::chrono::steady_clock::now() < deadline) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  EXPECT_GE(FileSize(path), kKeys * value.size());
 }
 
 }  // namespace

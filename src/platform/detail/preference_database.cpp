@@ -1,5 +1,9 @@
 #include "platform/detail/preference_database.h"
 
+#include <condition_variable>
+#include <mutex>
+#include <thread>
+
 #include <sqlite3.h>
 
 #include "platform/detail/owned.h"
@@ -21,6 +25,10 @@ constexpr const char* kSetUp = R"(
   CREATE TABLE IF NOT EXISTS preferences (key TEXT PRIMARY KEY, value) WITHOUT ROWID;)";
 
 constexpr const char* kIndexInMemory = "PRAGMA locking_mode = EXCLUSIVE";
+// SQLite's own threshold for copying the log back. A burst of writes can outrun the copying, and
+// past the limit the writer copies the log itself.
+constexpr int kCheckpointPages = 1000;
+constexpr int kMostLogPages = 4 * kCheckpointPages;
 constexpr int kOpenFlags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_URI;
 
 int Check(int code) {
@@ -84,6 +92,66 @@ std::string_view OptionsWithoutNewFiles(const std::string& path) {
   return hasLog ? "vfs=unix-none" : "immutable=1";
 }
 
+// Copying the log back into the database takes a few milliseconds once in some hundred writes,
+// so it is done on a thread of its own, with a connection of its own, while the writes go on.
+class Checkpointer {
+ public:
+  // Null when the file cannot be opened twice; the writer then copies the log back itself.
+  static std::unique_ptr<Checkpointer> For(const std::string& path, sqlite3* writer) {
+    sqlite3* opened = nullptr;
+    const int code = sqlite3_open_v2(UriOf(path, "").c_str(), &opened, kOpenFlags, nullptr);
+    Owned<sqlite3, sqlite3_close> database(opened);
+    // Until it reads the file, a connection does not know of the log.
+    if (code != SQLITE_OK || !sqlite3_threadsafe() ||
+        sqlite3_exec(opened, "PRAGMA journal_mode", nullptr, nullptr, nullptr) != SQLITE_OK) {
+      return nullptr;
+    }
+    return std::unique_ptr<Checkpointer>(new Checkpointer(std::move(database), writer));
+  }
+
+ private:
+  Checkpointer(Owned<sqlite3, sqlite3_close> database, sqlite3* writer)
+      : database_(std::move(database)) {
+    sqlite3_wal_autocheckpoint(writer, 0);
+    sqlite3_wal_hook(writer, &Checkpointer::OnCommit, this);
+    thread_ = std::jthread([this](const std::stop_token& stop) { Run(stop); });
+  }
+
+  static int OnCommit(void* self, sqlite3* writer, const char*, int pages) {
+    if (pages >= kMostLogPages) {
+      sqlite3_wal_checkpoint_v2(writer, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+    } else if (pages >= kCheckpointPages) {
+      static_cast<Checkpointer*>(self)->Wake();
+    }
+    return SQLITE_OK;
+  }
+
+  void Wake() {
+    const std::lock_guard lock(mutex_);
+    isDue_ = true;
+    due_.notify_one();
+  }
+
+  // A failure, as on a full disk, leaves the log to the next try.
+  void Run(const std::stop_token& stop) {
+    std::unique_lock lock(mutex_);
+    while (due_.wait(lock, stop, [this] { return isDue_; })) {
+      isDue_ = false;
+      lock.unlock();
+      sqlite3_wal_checkpoint_v2(database_.get(), nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr,
+                                nullptr);
+      lock.lock();
+    }
+  }
+
+  Owned<sqlite3, sqlite3_close> database_;
+  std::mutex mutex_;
+  std::condition_variable_any due_;
+  bool isDue_ = false;
+  // Last, so that it stops before the rest goes.
+  std::jthread thread_;
+};
+
 }  // namespace
 
 struct PreferenceDatabase::Connection {
@@ -98,11 +166,13 @@ struct PreferenceDatabase::Connection {
     Check(sqlite3_exec(opened, kSetUp, nullptr, nullptr, nullptr));
     put = Prepare(opened, "REPLACE INTO preferences (key, value) VALUES (?, ?)");
     erase = Prepare(opened, "DELETE FROM preferences WHERE key = ?");
+    if (options.empty()) checkpointer = Checkpointer::For(path, opened);
   }
 
   Owned<sqlite3, sqlite3_close> database;
   Statement put;
   Statement erase;
+  std::unique_ptr<Checkpointer> checkpointer;
 };
 
 PreferenceDatabase::PreferenceDatabase(const std::string& path) {

@@ -53,7 +53,11 @@ std::optional<Sprite> FindSprite(std::string_view address) {
 // Measures for litehtml and notes down what it draws. A font's handle is its size.
 class Recorder final : public lh::document_container {
  public:
-  Recorder(PageLayout& page, int width) : page_(page), width_(width) {}
+  explicit Recorder(int width) : width_(width) {}
+
+  // What has been drawn so far.
+  PageLayout& Page() { return page_; }
+  int Width() const { return width_; }
 
   lh::uint_ptr create_font(const char*, int size, int, lh::font_style, unsigned,
                            lh::font_metrics* metrics) override {
@@ -140,22 +144,39 @@ class Recorder final : public lh::document_container {
            Vec2(run.rect.max.x, run.rect.min.y) == word.rect.min;
   }
 
-  PageLayout& page_;
+  PageLayout page_;
   int width_;
   const Font& font_ = PerRun<Font>();
 };
 
 }  // namespace
 
-PageLayout LayOutPage(const std::string& html, int width) {
-  PageLayout page;
-  Recorder recorder(page, width);
-  lh::context context;
-  context.load_master_stylesheet(kDefaultStyle);
-  const lh::document::ptr document =
-      lh::document::createFromUTF8(html.c_str(), &recorder, &context);
-  if (!document || !document->root()) return page;
+// The document points at its container and its context, so all three live together.
+class ParsedPage::Reading {
+ public:
+  explicit Reading(int width) : recorder(width) {}
 
+  Recorder recorder;
+  lh::context context;
+  lh::document::ptr document;
+};
+
+ParsedPage::ParsedPage(int width) : reading_(std::make_unique<Reading>(width)) {}
+
+ParsedPage::~ParsedPage() = default;
+
+void ParsedPage::Read(const std::string& html) {
+  reading_->context.load_master_stylesheet(kDefaultStyle);
+  reading_->document =
+      lh::document::createFromUTF8(html.c_str(), &reading_->recorder, &reading_->context);
+}
+
+PageLayout ParsedPage::LayOut() {
+  const lh::document::ptr& document = reading_->document;
+  PageLayout& page = reading_->recorder.Page();
+  if (!document || !document->root()) return std::move(page);
+
+  const int width = reading_->recorder.Width();
   document->render(width);
   page.height = document->height();
   const lh::position whole{0, 0, width, document->height()};
@@ -163,7 +184,7 @@ PageLayout LayOutPage(const std::string& html, int width) {
   for (const lh::element::ptr& link : document->root()->select_all("a[href]")) {
     page.links.push_back({ToRect(link->get_placement()), link->get_attr("href", "")});
   }
-  return page;
+  return std::move(page);
 }
 
 }  // namespace tessory::sdk

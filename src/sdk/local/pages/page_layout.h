@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -39,8 +40,25 @@ struct PageLayout {
   std::vector<Link> links;
 };
 
-// Everything is set in the game's font. Nothing is fetched and no script runs; the only pictures
-// are the game's own, addressed as "sprite:icons/coin".
-PageLayout LayOutPage(const std::string& html, int width);
+// A page as litehtml reads and lays it out. Everything is set in the game's font. Nothing is
+// fetched and no script runs; the only pictures are the game's own, addressed as
+// "sprite:icons/coin".
+class ParsedPage {
+ public:
+  explicit ParsedPage(int width);
+  ~ParsedPage();
+  ParsedPage(const ParsedPage&) = delete;
+  ParsedPage& operator=(const ParsedPage&) = delete;
+
+  // Once. The dearer half, which may run on another thread: it measures the text, and touches
+  // nothing else of the game's.
+  void Read(const std::string& html);
+  // Once, after reading, on the main thread.
+  PageLayout LayOut();
+
+ private:
+  class Reading;
+  std::unique_ptr<Reading> reading_;
+};
 
 }  // namespace tessory::sdk

@@ -1,5 +1,8 @@
 #include "sdk/local/pages/page_view.h"
 
+#include <future>
+#include <memory>
+
 #include "art/icons.h"
 #include "art/ui.h"
 #include "engine/core/device.h"
@@ -34,21 +37,7 @@ void AddRun(Node& content, const PageLayout::Run& run) {
   kit::AddText(content, run.text, style, BoxOf(run.rect));
 }
 
-}  // namespace
-
-std::optional<std::string> ReadLocalPage(const std::string& path) {
-  constexpr std::string_view kPlaceholder = "{support.email}";
-  std::optional<std::string> html = platform::ReadFile(path);
-  if (!html) return html;
-  const std::string address = SupportEmail();
-  for (size_t at = 0; (at = html->find(kPlaceholder, at)) != html->npos; at += address.size()) {
-    html->replace(at, kPlaceholder.size(), address);
-  }
-  return html;
-}
-
-void AddPage(Node& box, const std::string& html, const LinkHandler& onLink) {
-  const PageLayout page = LayOutPage(html, box.Size().x);
+void AddLayout(Node& box, const PageLayout& page, const LinkHandler& onLink) {
   ScrollView& scroll = AddScrollArea(box);
   scroll.SetContentLength(page.height);
   Node& content = scroll.Content();
@@ -63,6 +52,31 @@ void AddPage(Node& box, const std::string& html, const LinkHandler& onLink) {
     kit::AddBareButton(content, BoxOf(link.rect, kLinkReach))
         ->OnClick("Page.OpenLink", [onLink, url = link.url] { onLink(url); });
   }
+}
+
+}  // namespace
+
+std::optional<std::string> ReadLocalPage(const std::string& path) {
+  constexpr std::string_view kPlaceholder = "{support.email}";
+  std::optional<std::string> html = platform::ReadFile(path);
+  if (!html) return html;
+  const std::string address = SupportEmail();
+  for (size_t at = 0; (at = html->find(kPlaceholder, at)) != html->npos; at += address.size()) {
+    html->replace(at, kPlaceholder.size(), address);
+  }
+  return html;
+}
+
+void AddPage(Node& box, const std::string& html, const LinkHandler& onLink) {
+  // Reading takes over a millisecond, so it runs aside while the page opens. The next frame waits
+  // for it if it must, which keeps the page's frame the same in every run.
+  const auto page = std::make_shared<ParsedPage>(box.Size().x);
+  const std::shared_future<void> reading =
+      std::async(std::launch::async, [page, html] { page->Read(html); }).share();
+  box.Add<Component>().CallAfter(0, [&box, page, reading, onLink] {
+    reading.get();
+    AddLayout(box, page->LayOut(), onLink);
+  });
 }
 
 void AddMissingPage(Node& box) {
