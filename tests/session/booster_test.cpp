@@ -84,6 +84,19 @@ TEST_F(BoosterTest, TheFirstJoinedBlocksLeadToTheSawsTip) {
   EXPECT_EQ(Glance().coins, 100);
 }
 
+TEST_F(BoosterTest, FreeCoinsAskedForAsTheFirstJoinedBlocksRiseLeaveTheSawsTipInReach) {
+  constexpr char kFreeCoins[] = "ButtonCountdown.OnButtonClicked";
+  GameProgressSnapshot saved = SmallGame();
+  saved.highestNum = 12;
+  PlayWithout(GameData::KEY_UNLOCKED_BOOSTER_REMOVE_ALL_CONNECTORS, saved);
+  game.machine.clock.Advance(301);
+  ASSERT_TRUE(WaitForButton(kFreeCoins));
+  Tap(kPushRow);
+  game.Tap(kFreeCoins);
+  TakeFreeUse("SAW");
+  ExpectPlayGoesOn();
+}
+
 TEST_F(BoosterTest, ASawTipWithNothingToCutStillHandsTheGameBack) {
   prefs().SetInt("remove_all_connection", 1);
   GameProgressSnapshot saved = SmallGame();

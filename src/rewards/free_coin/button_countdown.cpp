@@ -36,7 +36,8 @@ void ButtonCountdown::Show() {
 }
 
 void ButtonCountdown::OnButtonClicked() {
-  if (!CanLeaveGame() || StateGame::I().IsTapToPlayShowing2()) return;
+  // A row on its way would rise under the popup, and could open a tip over it.
+  if (!CanLeaveGame() || StateGame::I().IsTapToPlayShowing2() || Board::I().isPushingRow) return;
   const State before = GameManager::I().state();
   GameManager::I().SetState(State::FreeCoin);
   FreeCoin::I().callback = [this, before](bool watchedVideo) {
