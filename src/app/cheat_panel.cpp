@@ -7,13 +7,13 @@
 #include "board/board.h"
 #include "board/dynamic_grid.h"
 #include "cosmetics/looks/background_manager.h"
-#include "engine/core/time.h"
 #include "engine/kit/kit.h"
+#include "engine/timing/time.h"
 #include "foundation/constant.h"
 #include "foundation/dev/cheat_manager.h"
 #include "foundation/record/game_data.h"
 #include "foundation/sorting_layers.h"
-#include "platform/settings.h"
+#include "platform/storage/settings.h"
 
 namespace tessory {
 namespace {

@@ -7,8 +7,8 @@
 
 #include "app/app.h"
 #include "engine/gfx/renderer.h"
-#include "platform/bitmap.h"
 #include "platform/desktop/desktop_machine.h"
+#include "platform/image/bitmap.h"
 #include "platform/log.h"
 #include "platform/memory.h"
 

@@ -7,7 +7,7 @@
 #include "board/rules/shape_maker.h"
 #include "board/turn/board_drag.h"
 #include "board/turn/board_turn.h"
-#include "engine/core/random.h"
+#include "engine/math/random.h"
 #include "foundation/constant.h"
 #include "foundation/core/g_pool_manager.h"
 #include "foundation/dev/cheat_manager.h"

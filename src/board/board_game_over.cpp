@@ -4,7 +4,7 @@
 #include "board/board.h"
 #include "board/board_sorting.h"
 #include "board/connector_manager.h"
-#include "engine/core/random.h"
+#include "engine/math/random.h"
 #include "foundation/audio/audio_manager.h"
 #include "foundation/constant.h"
 #include "foundation/record/game_data.h"

@@ -1,7 +1,7 @@
 #include "board/block.h"
 #include "board/board.h"
 #include "board/rules/hint_helper.h"
-#include "engine/core/time.h"
+#include "engine/timing/time.h"
 #include "foundation/constant.h"
 #include "foundation/dev/cheat_manager.h"
 #include "foundation/record/game_data.h"

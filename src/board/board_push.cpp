@@ -5,7 +5,7 @@
 #include "board/turn/board_drag.h"
 #include "cosmetics/packages/package_constant.h"
 #include "cosmetics/packages/page_view_block_mgr.h"
-#include "engine/core/random.h"
+#include "engine/math/random.h"
 #include "engine/tween/tween.h"
 #include "foundation/audio/audio_manager.h"
 #include "foundation/constant.h"

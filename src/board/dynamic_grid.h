@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/core/math.h"
 #include "engine/gfx/sprite.h"
+#include "engine/math/math.h"
 #include "foundation/cell.h"
 #include "foundation/core/singleton.h"
 

@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/core/math.h"
+#include "engine/math/math.h"
 #include "foundation/cell.h"
 #include "foundation/game_types.h"
 

@@ -4,8 +4,8 @@
 
 #include "engine/core/per_run.h"
 #include "engine/gfx/sprite_library.h"
-#include "platform/files.h"
 #include "platform/log.h"
+#include "platform/storage/files.h"
 
 namespace tessory {
 

@@ -8,8 +8,8 @@
 
 #include <nlohmann/json_fwd.hpp>
 
-#include "engine/core/math.h"
 #include "engine/gfx/sprite.h"
+#include "engine/math/math.h"
 
 namespace tessory {
 

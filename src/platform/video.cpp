@@ -2,8 +2,8 @@
 
 #include <dlfcn.h>
 
-#include "platform/files.h"
 #include "platform/log.h"
+#include "platform/storage/files.h"
 #include "platform/video_module/entry.h"
 
 namespace tessory::platform {

@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "platform/bitmap.h"
+#include "platform/image/bitmap.h"
 
 namespace tessory::platform {
 

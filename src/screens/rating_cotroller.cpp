@@ -3,7 +3,7 @@
 #include "engine/core/device.h"
 #include "foundation/record/game_data.h"
 #include "platform/machine.h"
-#include "platform/settings.h"
+#include "platform/storage/settings.h"
 #include "platform/system.h"
 
 namespace tessory::RatingCotroller {

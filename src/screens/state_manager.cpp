@@ -3,8 +3,8 @@
 
 #include <algorithm>
 
-#include "engine/core/time.h"
 #include "engine/kit/kit.h"
+#include "engine/timing/time.h"
 #include "foundation/constant.h"
 #include "foundation/record/game_data.h"
 #include "foundation/sorting_layers.h"

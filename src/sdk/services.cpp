@@ -1,6 +1,6 @@
 #include "sdk/services.h"
 
-#include "sdk/ad_network.h"
+#include "sdk/ads/ad_network.h"
 #include "sdk/alerts.h"
 #include "sdk/analytics.h"
 #include "sdk/cloud.h"
@@ -10,7 +10,7 @@
 #include "sdk/remote_config.h"
 #include "sdk/share_sheet.h"
 #include "sdk/support.h"
-#include "sdk/web_view.h"
+#include "sdk/web/web_view.h"
 
 namespace tessory::sdk {
 

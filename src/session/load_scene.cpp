@@ -3,7 +3,7 @@
 #include <charconv>
 
 #include "engine/core/scene_load.h"
-#include "engine/core/time.h"
+#include "engine/timing/time.h"
 #include "foundation/audio/audio_manager.h"
 #include "foundation/constant.h"
 #include "services/analytics/game_event_log.h"

@@ -7,8 +7,8 @@
 
 #include "app/process.h"
 #include "foundation/record/save_game_manager.h"
-#include "platform/files.h"
-#include "platform/preferences.h"
+#include "platform/storage/files.h"
+#include "platform/storage/preferences.h"
 
 namespace tessory {
 namespace {

@@ -8,7 +8,7 @@
 #include "board/rules/difficulty.h"
 #include "board/rules/gravity.h"
 #include "board/rules/shape_maker.h"
-#include "engine/core/random.h"
+#include "engine/math/random.h"
 
 namespace tessory {
 namespace {

@@ -5,7 +5,7 @@
 #include "cosmetics/looks/effect_manager.h"
 #include "cosmetics/packages/data/packages_data.h"
 #include "cosmetics/packages/page_view_block_mgr.h"
-#include "engine/core/random.h"
+#include "engine/math/random.h"
 #include "platform/log.h"
 #include "support/engine_fixture.h"
 

@@ -1,9 +1,9 @@
-#include "platform/date_time.h"
+#include "platform/time/date_time.h"
 
 #include <gtest/gtest.h>
 
-#include "platform/clock.h"
 #include "platform/environment.h"
+#include "platform/time/clock.h"
 
 namespace tessory {
 namespace {

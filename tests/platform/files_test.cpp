@@ -1,13 +1,13 @@
-#include "platform/files.h"
+#include "platform/storage/files.h"
 
 #include <gmock/gmock.h>
 
-#include "platform/base64.h"
-#include "platform/bitmap.h"
 #include "platform/environment.h"
+#include "platform/image/bitmap.h"
 #include "platform/log.h"
-#include "platform/mapped_file.h"
-#include "platform/settings.h"
+#include "platform/storage/base64.h"
+#include "platform/storage/mapped_file.h"
+#include "platform/storage/settings.h"
 
 namespace tessory::platform {
 namespace {

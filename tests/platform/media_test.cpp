@@ -5,8 +5,8 @@
 #include "platform/desktop/open_al_audio.h"
 #include "platform/detail/sound_file.h"
 #include "platform/environment.h"
-#include "platform/files.h"
 #include "platform/log.h"
+#include "platform/storage/files.h"
 #include "platform/video.h"
 
 namespace tessory::platform {

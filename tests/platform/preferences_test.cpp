@@ -1,4 +1,4 @@
-#include "platform/preferences.h"
+#include "platform/storage/preferences.h"
 
 #include <chrono>
 #include <csignal>
@@ -7,8 +7,8 @@
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 
-#include "platform/files.h"
 #include "platform/log.h"
+#include "platform/storage/files.h"
 
 namespace tessory::platform {
 namespace {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "foundation/record/game_progress_snapshot.h"
-#include "platform/files.h"
+#include "platform/storage/files.h"
 #include "support/game_fixture.h"
 
 namespace tessory {

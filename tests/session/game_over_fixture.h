@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/files.h"
+#include "platform/storage/files.h"
 #include "services/ads/ads_manager.h"
 #include "session_fixture.h"
 

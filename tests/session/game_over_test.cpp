@@ -3,7 +3,7 @@
 #include "board/board.h"
 #include "bot/bot.h"
 #include "game_over_fixture.h"
-#include "platform/bitmap.h"
+#include "platform/image/bitmap.h"
 #include "session/game_over/continue_ladder.h"
 #include "session/game_over/start_from_rules.h"
 

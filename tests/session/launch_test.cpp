@@ -1,5 +1,5 @@
 #include "engine/gfx/canvas.h"
-#include "platform/files.h"
+#include "platform/storage/files.h"
 #include "session/load_scene.h"
 #include "support/game_fixture.h"
 

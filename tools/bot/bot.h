@@ -4,7 +4,7 @@
 
 #include "bot/board_audit.h"
 #include "bot/move_planner.h"
-#include "engine/core/random.h"
+#include "engine/math/random.h"
 
 namespace tessory {
 

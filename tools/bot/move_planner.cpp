@@ -6,7 +6,7 @@
 
 #include "board/rules/drag_limits.h"
 #include "board/rules/gravity.h"
-#include "engine/core/random.h"
+#include "engine/math/random.h"
 
 namespace tessory {
 namespace {

@@ -8,7 +8,7 @@
 
 #include "driver/observation.h"
 #include "engine/core/template.h"
-#include "platform/bitmap.h"
+#include "platform/image/bitmap.h"
 #include "platform/input.h"
 #include "platform/virtual/virtual_machine.h"
 #include "sdk/local/ads/local_ads.h"

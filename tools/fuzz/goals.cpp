@@ -1,7 +1,7 @@
 // The input is a day's stored goals. They read whole or not at all, and survive being saved again.
 
 #include "engine/core/per_run.h"
-#include "engine/core/random.h"
+#include "engine/math/random.h"
 #include "fuzz/fuzz.h"
 #include "rewards/goals/rules/daily_goals_data.h"
 #include "rewards/goals/rules/stored_goals.h"

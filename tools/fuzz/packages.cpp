@@ -4,7 +4,7 @@
 #include "cosmetics/packages/data/packages_data.h"
 #include "engine/core/device.h"
 #include "engine/core/per_run.h"
-#include "engine/core/random.h"
+#include "engine/math/random.h"
 #include "fuzz/fuzz.h"
 
 namespace tessory {

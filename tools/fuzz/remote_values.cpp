@@ -7,7 +7,7 @@
 #include "engine/core/device.h"
 #include "foundation/constant.h"
 #include "fuzz/fuzz.h"
-#include "platform/files.h"
+#include "platform/storage/files.h"
 #include "sdk/local/local_remote_config.h"
 #include "services/remote/remote_keys.h"
 #include "services/remote/remote_text.h"

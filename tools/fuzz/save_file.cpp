@@ -2,7 +2,7 @@
 
 #include "foundation/record/save_game_manager.h"
 #include "fuzz/fuzz.h"
-#include "platform/base64.h"
+#include "platform/storage/base64.h"
 
 namespace tessory {
 namespace {

@@ -6,7 +6,7 @@
 #include "cosmetics/packages/page_view_collection_mgr.h"
 #include "cosmetics/packages/page_view_effects_mgr.h"
 #include "cosmetics/packages/page_view_theme_mgr.h"
-#include "engine/core/time.h"
+#include "engine/timing/time.h"
 #include "foundation/game_hooks.h"
 #include "foundation/record/game_data.h"
 #include "foundation/record/save_load_item_data.h"

@@ -1,8 +1,8 @@
 // A stress test: many copies of one spinning block, and the frame rate they leave.
 #include "app/cheat_panel.h"
 #include "art/board.h"
-#include "engine/core/random.h"
 #include "engine/kit/kit.h"
+#include "engine/math/random.h"
 #include "engine/tween/tween.h"
 #include "scenes/developer_scenes.h"
 

@@ -3,8 +3,8 @@
 
 #include "art/ui.h"
 #include "engine/core/device.h"
-#include "engine/core/random.h"
 #include "engine/kit/kit.h"
+#include "engine/math/random.h"
 #include "engine/tween/tween.h"
 #include "rewards/wheel/spin_wheel_datas.h"
 #include "scenes/developer_scenes.h"

@@ -12,7 +12,7 @@
 #include "board/pieces/saw.h"
 #include "cosmetics/looks/effect_manager.h"
 #include "cosmetics/looks/skin_manager.h"
-#include "engine/core/random.h"
+#include "engine/math/random.h"
 #include "foundation/audio/audio_manager.h"
 #include "foundation/constant.h"
 #include "foundation/core/g_pool_manager.h"

@@ -4,7 +4,7 @@
 #include <numeric>
 
 #include "board/rules/difficulty.h"
-#include "engine/core/random.h"
+#include "engine/math/random.h"
 
 namespace tessory {
 namespace {

@@ -4,7 +4,7 @@
 #include <array>
 
 #include "board/rules/dealer.h"
-#include "engine/core/random.h"
+#include "engine/math/random.h"
 #include "foundation/constant.h"
 
 namespace tessory {

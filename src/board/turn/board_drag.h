@@ -4,7 +4,7 @@
 
 #include "board/rules/layout.h"
 #include "engine/core/component.h"
-#include "engine/core/math.h"
+#include "engine/math/math.h"
 
 namespace tessory {
 

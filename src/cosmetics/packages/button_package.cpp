@@ -2,8 +2,8 @@
 
 #include "art/icons.h"
 #include "cosmetics/packages/packages.h"
-#include "engine/core/time.h"
 #include "engine/kit/kit.h"
+#include "engine/timing/time.h"
 #include "foundation/ui/custom_base_button.h"
 
 namespace tessory {

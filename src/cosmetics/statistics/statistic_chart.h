@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/date_time.h"
+#include "platform/time/date_time.h"
 
 // What the statistics panel shows, worked out from the records and the date.
 namespace tessory {

@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/date_time.h"
+#include "platform/time/date_time.h"
 
 namespace tessory {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/core/math.h"
 #include "engine/core/signal.h"
+#include "engine/math/math.h"
 
 namespace tessory {
 

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "engine/core/handle.h"
-#include "engine/core/routine.h"
 #include "engine/core/signal.h"
+#include "engine/timing/routine.h"
 
 namespace tessory {
 

@@ -1,7 +1,7 @@
 #include "engine/core/device.h"
 
 #include "engine/core/runtime.h"
-#include "platform/clock.h"
+#include "platform/time/clock.h"
 
 namespace tessory {
 

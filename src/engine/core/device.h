@@ -1,9 +1,9 @@
 #pragma once
 
 #include "engine/core/signal.h"
-#include "platform/date_time.h"
 #include "platform/machine.h"
-#include "platform/preferences.h"
+#include "platform/storage/preferences.h"
+#include "platform/time/date_time.h"
 
 // Short ways to the parts of the current run that game code needs everywhere.
 namespace tessory {

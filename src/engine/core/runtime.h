@@ -3,11 +3,11 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/dispatcher.h"
 #include "engine/core/per_run.h"
-#include "engine/core/random.h"
 #include "engine/core/stage.h"
 #include "engine/input/pointer_router.h"
+#include "engine/math/random.h"
+#include "engine/timing/dispatcher.h"
 #include "platform/input.h"
 #include "platform/machine.h"
 

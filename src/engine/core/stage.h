@@ -5,8 +5,8 @@
 
 #include "engine/core/camera.h"
 #include "engine/core/node.h"
-#include "engine/core/scheduler.h"
-#include "engine/core/time.h"
+#include "engine/timing/scheduler.h"
+#include "engine/timing/time.h"
 
 namespace tessory {
 

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "platform/bitmap.h"
+#include "platform/image/bitmap.h"
 #include "platform/screen.h"
 
 namespace tessory {

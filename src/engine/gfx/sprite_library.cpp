@@ -10,9 +10,9 @@
 #include "engine/core/runtime.h"
 #include "engine/gfx/backend/pixels.h"
 #include "engine/gfx/texture.h"
-#include "platform/bitmap.h"
 #include "platform/fatal_error.h"
-#include "platform/files.h"
+#include "platform/image/bitmap.h"
+#include "platform/storage/files.h"
 
 namespace tessory {
 namespace {

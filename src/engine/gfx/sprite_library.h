@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/math.h"
 #include "engine/gfx/sprite.h"
+#include "engine/math/math.h"
 
 namespace tessory {
 

@@ -4,10 +4,10 @@
 
 #include "engine/gfx/backend/pixels.h"
 #include "engine/gfx/backend/row_halver.h"
-#include "platform/bitmap.h"
-#include "platform/files.h"
 #include "platform/gl.h"
-#include "platform/png_rows.h"
+#include "platform/image/bitmap.h"
+#include "platform/image/png_rows.h"
+#include "platform/storage/files.h"
 
 namespace tessory {
 

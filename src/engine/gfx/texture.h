@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/math.h"
-#include "platform/bitmap.h"
+#include "engine/math/math.h"
+#include "platform/image/bitmap.h"
 
 namespace tessory {
 

@@ -4,10 +4,10 @@
 #include <utility>
 
 #include "engine/core/per_run.h"
-#include "engine/core/random.h"
-#include "engine/core/time.h"
 #include "engine/gfx/painter.h"
 #include "engine/gfx/sprite_library.h"
+#include "engine/math/random.h"
+#include "engine/timing/time.h"
 
 namespace tessory {
 namespace {

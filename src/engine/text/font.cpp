@@ -9,8 +9,8 @@
 #include <stb/stb_truetype.h>
 
 #include "platform/fatal_error.h"
-#include "platform/files.h"
-#include "platform/mapped_file.h"
+#include "platform/storage/files.h"
+#include "platform/storage/mapped_file.h"
 
 namespace tessory {
 namespace {

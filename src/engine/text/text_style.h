@@ -3,8 +3,8 @@
 #include <optional>
 #include <span>
 
-#include "engine/core/math.h"
 #include "engine/gfx/sprite.h"
+#include "engine/math/math.h"
 
 namespace tessory {
 

@@ -1,7 +1,7 @@
 // The tweens that run through many points: paths, shakes and punches.
 #include <algorithm>
 
-#include "engine/core/random.h"
+#include "engine/math/random.h"
 #include "engine/tween/motion.h"
 
 namespace tessory {

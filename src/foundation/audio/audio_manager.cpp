@@ -1,6 +1,6 @@
 #include "foundation/audio/audio_manager.h"
 
-#include "engine/core/random.h"
+#include "engine/math/random.h"
 #include "foundation/record/preference_keys.h"
 #include "platform/log.h"
 

@@ -5,7 +5,7 @@
 
 #include "engine/core/device.h"
 #include "engine/core/template.h"
-#include "engine/core/time.h"
+#include "engine/timing/time.h"
 
 namespace tessory {
 

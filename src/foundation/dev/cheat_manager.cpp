@@ -4,7 +4,7 @@
 #include "engine/core/device.h"
 #include "engine/core/per_run.h"
 #include "foundation/constant.h"
-#include "platform/settings.h"
+#include "platform/storage/settings.h"
 
 namespace tessory {
 namespace {

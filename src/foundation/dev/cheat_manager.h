@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "engine/core/math.h"
 #include "engine/gfx/sprite.h"
+#include "engine/math/math.h"
 
 namespace tessory {
 

@@ -2,9 +2,9 @@
 
 #include "art/fx.h"
 #include "art/icons.h"
-#include "engine/core/random.h"
 #include "engine/kit/kit.h"
 #include "engine/kit/sparkles.h"
+#include "engine/math/random.h"
 #include "engine/tween/tween.h"
 #include "foundation/audio/audio_manager.h"
 #include "foundation/constant.h"

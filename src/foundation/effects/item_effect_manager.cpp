@@ -1,8 +1,8 @@
 #include "foundation/effects/item_effect_manager.h"
 
-#include "engine/core/random.h"
-#include "engine/core/time.h"
+#include "engine/math/random.h"
 #include "engine/text/text.h"
+#include "engine/timing/time.h"
 #include "platform/log.h"
 
 namespace tessory {

@@ -1,7 +1,7 @@
 #include "foundation/effects/light_effect.h"
 
-#include "engine/core/random.h"
-#include "engine/core/time.h"
+#include "engine/math/random.h"
+#include "engine/timing/time.h"
 #include "engine/tween/tween.h"
 
 namespace tessory {

@@ -11,8 +11,8 @@
 #include "foundation/record/preference_keys.h"
 #include "foundation/record/save_load_item_data.h"
 #include "foundation/record/time_from_event_helper.h"
-#include "platform/clock.h"
 #include "platform/log.h"
+#include "platform/time/clock.h"
 
 namespace tessory::GameData {
 namespace {

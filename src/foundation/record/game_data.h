@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include "foundation/game_types.h"
-#include "platform/date_time.h"
+#include "platform/time/date_time.h"
 
 // The player's record. Each value has its own preference key and is written at once.
 namespace tessory::GameData {

@@ -7,7 +7,7 @@
 #include "foundation/game_hooks.h"
 #include "foundation/record/game_data.h"
 #include "foundation/record/preference_keys.h"
-#include "platform/base64.h"
+#include "platform/storage/base64.h"
 
 namespace tessory::GameData {
 namespace {

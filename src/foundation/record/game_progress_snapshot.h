@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "foundation/cell.h"
-#include "platform/date_time.h"
+#include "platform/time/date_time.h"
 
 namespace tessory {
 

@@ -4,9 +4,9 @@
 
 #include <nlohmann/json.hpp>
 
-#include "platform/base64.h"
-#include "platform/files.h"
 #include "platform/log.h"
+#include "platform/storage/base64.h"
+#include "platform/storage/files.h"
 
 namespace tessory {
 inline namespace ServiceKit {

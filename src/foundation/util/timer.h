@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/core/time.h"
+#include "engine/timing/time.h"
 
 namespace tessory {
 

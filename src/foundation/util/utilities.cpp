@@ -6,13 +6,13 @@
 #include <fmt/core.h>
 
 #include "engine/core/device.h"
-#include "engine/core/random.h"
+#include "engine/math/random.h"
 #include "engine/tween/tween.h"
 #include "foundation/audio/vibrate_manager.h"
 #include "foundation/constant.h"
 #include "foundation/record/game_data.h"
 #include "platform/http.h"
-#include "platform/settings.h"
+#include "platform/storage/settings.h"
 
 namespace tessory {
 namespace {

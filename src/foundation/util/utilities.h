@@ -7,9 +7,9 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/core/math.h"
-#include "engine/core/routine.h"
-#include "platform/date_time.h"
+#include "engine/math/math.h"
+#include "engine/timing/routine.h"
+#include "platform/time/date_time.h"
 
 namespace tessory {
 

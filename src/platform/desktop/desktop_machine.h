@@ -2,15 +2,15 @@
 
 #include <string>
 
-#include "platform/clock.h"
 #include "platform/desktop/desktop_system.h"
 #include "platform/desktop/open_al_audio.h"
 #include "platform/desktop/window.h"
-#include "platform/files.h"
 #include "platform/http.h"
 #include "platform/machine.h"
-#include "platform/preferences.h"
-#include "platform/settings.h"
+#include "platform/storage/files.h"
+#include "platform/storage/preferences.h"
+#include "platform/storage/settings.h"
+#include "platform/time/clock.h"
 
 namespace tessory::platform {
 

@@ -7,10 +7,10 @@
 #include <net/if.h>
 #include <sys/utsname.h>
 
-#include "platform/clock.h"
 #include "platform/desktop/window.h"
 #include "platform/detail/owned.h"
 #include "platform/log.h"
+#include "platform/time/clock.h"
 
 namespace tessory::platform {
 namespace {

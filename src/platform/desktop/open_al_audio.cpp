@@ -13,8 +13,8 @@
 #include "platform/detail/music_stream.h"
 #include "platform/detail/open_al.h"
 #include "platform/detail/owned.h"
-#include "platform/files.h"
 #include "platform/log.h"
+#include "platform/storage/files.h"
 
 namespace tessory::platform {
 namespace {

@@ -6,12 +6,12 @@
 
 #include <SDL.h>
 
-#include "platform/bitmap.h"
-#include "platform/clock.h"
 #include "platform/detail/event_translator.h"
 #include "platform/detail/frame_pacer.h"
 #include "platform/detail/owned.h"
+#include "platform/image/bitmap.h"
 #include "platform/log.h"
+#include "platform/time/clock.h"
 
 namespace tessory::platform {
 namespace {

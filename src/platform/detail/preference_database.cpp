@@ -7,7 +7,7 @@
 #include <sqlite3.h>
 
 #include "platform/detail/owned.h"
-#include "platform/files.h"
+#include "platform/storage/files.h"
 
 namespace tessory::platform {
 namespace {

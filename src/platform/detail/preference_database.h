@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/preferences.h"
+#include "platform/storage/preferences.h"
 
 namespace tessory::platform {
 

@@ -3,12 +3,12 @@
 #include <memory>
 #include <string>
 
-#include "platform/clock.h"
-#include "platform/files.h"
 #include "platform/http.h"
 #include "platform/machine.h"
-#include "platform/preferences.h"
-#include "platform/settings.h"
+#include "platform/storage/files.h"
+#include "platform/storage/preferences.h"
+#include "platform/storage/settings.h"
+#include "platform/time/clock.h"
 #include "platform/virtual/recorded_audio.h"
 #include "platform/virtual/recorded_system.h"
 

@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "platform/date_time.h"
+#include "platform/time/date_time.h"
 
 // The daily bonus in the player's record: one claim to a calendar day, and a streak that a day
 // without one ends.

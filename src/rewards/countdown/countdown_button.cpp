@@ -1,8 +1,8 @@
 #include "rewards/countdown/countdown_button.h"
 
 #include "cosmetics/packages/packages.h"
-#include "engine/core/time.h"
 #include "engine/text/text.h"
+#include "engine/timing/time.h"
 #include "engine/ui/button.h"
 #include "foundation/record/game_data.h"
 #include "foundation/util/utilities.h"

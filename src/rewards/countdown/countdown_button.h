@@ -5,7 +5,7 @@
 #include "engine/gfx/sprite.h"
 #include "engine/tween/tween.h"
 #include "foundation/core/update_manager.h"
-#include "platform/date_time.h"
+#include "platform/time/date_time.h"
 
 namespace tessory {
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/core/random.h"
+#include "engine/math/random.h"
 #include "foundation/constant.h"
 #include "foundation/record/game_data.h"
 #include "foundation/record/preference_keys.h"

@@ -5,7 +5,7 @@
 #include <fmt/format.h>
 
 #include "engine/core/device.h"
-#include "platform/preferences.h"
+#include "platform/storage/preferences.h"
 
 namespace tessory::PiggyBankController {
 

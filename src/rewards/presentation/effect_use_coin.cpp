@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/core/random.h"
+#include "engine/math/random.h"
 #include "foundation/ui/screen_scale.h"
 
 namespace tessory {

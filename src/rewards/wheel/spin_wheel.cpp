@@ -1,8 +1,8 @@
 #include "rewards/wheel/spin_wheel.h"
 
-#include "engine/core/time.h"
 #include "engine/gfx/canvas.h"
 #include "engine/gfx/image.h"
+#include "engine/timing/time.h"
 #include "foundation/audio/audio_manager.h"
 #include "rewards/wheel/spin_wheel_arrow.h"
 #include "rewards/wheel/spin_wheel_datas.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <array>
 
-#include "engine/core/random.h"
+#include "engine/math/random.h"
 #include "foundation/table.h"
 
 namespace tessory {

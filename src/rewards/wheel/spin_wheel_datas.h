@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/core/math.h"
+#include "engine/math/math.h"
 #include "foundation/record/save_load_item_data.h"
 
 namespace tessory {

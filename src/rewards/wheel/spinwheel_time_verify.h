@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "platform/time_span.h"
+#include "platform/time/time_span.h"
 
 // The rest that the wheel takes after a spin, on the device's clock. Only its start is stored.
 namespace tessory::SpinwheelTimeVerify {

@@ -1,5 +1,5 @@
 // Paying for a spin, its prize, and the gifts.
-#include "engine/core/random.h"
+#include "engine/math/random.h"
 #include "foundation/effects/item_effect_manager.h"
 #include "foundation/record/game_data.h"
 #include "foundation/record/preference_keys.h"

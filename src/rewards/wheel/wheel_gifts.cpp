@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <string>
 
-#include "engine/core/math.h"
+#include "engine/math/math.h"
 #include "foundation/record/preference_keys.h"
 #include "foundation/record/save_load_item_data.h"
 

@@ -1,8 +1,8 @@
 #include "rewards/wheel/wheel_rays.h"
 
-#include "engine/core/time.h"
 #include "engine/gfx/image.h"
 #include "engine/kit/sparkles.h"
+#include "engine/timing/time.h"
 #include "rewards/presentation/reward_animation.h"
 
 namespace tessory {

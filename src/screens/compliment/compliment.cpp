@@ -5,7 +5,7 @@
 #include "board/block.h"
 #include "board/board.h"
 #include "cosmetics/looks/skin_manager.h"
-#include "engine/core/random.h"
+#include "engine/math/random.h"
 #include "engine/particles/particle_system.h"
 #include "foundation/audio/audio_manager.h"
 #include "foundation/constant.h"

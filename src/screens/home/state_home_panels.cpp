@@ -1,7 +1,7 @@
 // The panels that open over Home: their buttons, their red dots and their hooks.
 #include "cosmetics/packages/packages.h"
 #include "cosmetics/packages/page_view_collection_mgr.h"
-#include "engine/core/random.h"
+#include "engine/math/random.h"
 #include "foundation/audio/background_music_manager.h"
 #include "foundation/core/event_dispatcher.h"
 #include "foundation/record/game_data.h"

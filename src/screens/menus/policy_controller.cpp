@@ -2,14 +2,14 @@
 
 #include "engine/core/camera.h"
 #include "foundation/util/utilities.h"
-#include "platform/files.h"
 #include "platform/log.h"
 #include "platform/machine.h"
-#include "platform/settings.h"
+#include "platform/storage/files.h"
+#include "platform/storage/settings.h"
 #include "platform/system.h"
 #include "screens/state_manager.h"
 #include "sdk/services.h"
-#include "sdk/web_view.h"
+#include "sdk/web/web_view.h"
 
 namespace tessory {
 namespace {

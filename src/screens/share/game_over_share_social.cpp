@@ -4,7 +4,7 @@
 #include "engine/gfx/renderer.h"
 #include "foundation/constant.h"
 #include "foundation/core/g_pool_manager.h"
-#include "platform/bitmap.h"
+#include "platform/image/bitmap.h"
 #include "platform/log.h"
 #include "platform/machine.h"
 #include "screens/widgets/ui_block.h"

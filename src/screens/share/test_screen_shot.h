@@ -4,7 +4,7 @@
 #include "engine/core/device.h"
 #include "engine/core/per_run.h"
 #include "engine/gfx/renderer.h"
-#include "platform/bitmap.h"
+#include "platform/image/bitmap.h"
 
 namespace tessory {
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "engine/core/math.h"
+#include "engine/math/math.h"
 
 // What the shop shares with the screens that lead to it.
 namespace tessory {

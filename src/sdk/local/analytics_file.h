@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/files.h"
+#include "platform/storage/files.h"
 #include "sdk/event_params.h"
 
 namespace tessory::sdk {

@@ -1,7 +1,7 @@
 #include "sdk/local/local_analytics.h"
 
-#include "platform/files.h"
-#include "platform/settings.h"
+#include "platform/storage/files.h"
+#include "platform/storage/settings.h"
 #include "sdk/analytics.h"
 #include "sdk/local/analytics_file.h"
 #include "sdk/local/local_consent.h"

@@ -1,7 +1,7 @@
 #include "sdk/local/local_consent.h"
 
 #include "art/icons.h"
-#include "platform/settings.h"
+#include "platform/storage/settings.h"
 #include "sdk/local/overlay/overlay.h"
 #include "sdk/local/reply_later.h"
 

@@ -2,11 +2,11 @@
 
 #include <nlohmann/json.hpp>
 
-#include "platform/files.h"
 #include "platform/log.h"
-#include "platform/settings.h"
+#include "platform/storage/files.h"
+#include "platform/storage/settings.h"
 #include "sdk/local/reply_later.h"
-#include "sdk/web.h"
+#include "sdk/web/web.h"
 
 namespace tessory::sdk {
 namespace {

@@ -7,8 +7,8 @@
 #include "engine/core/device.h"
 #include "engine/gfx/texture.h"
 #include "engine/tween/tween.h"
-#include "platform/bitmap.h"
 #include "platform/http.h"
+#include "platform/image/bitmap.h"
 #include "platform/system.h"
 #include "sdk/local/overlay/overlay.h"
 

@@ -4,9 +4,9 @@
 
 #include "art/icons.h"
 #include "engine/core/device.h"
-#include "platform/files.h"
 #include "platform/http.h"
-#include "platform/settings.h"
+#include "platform/storage/files.h"
+#include "platform/storage/settings.h"
 #include "platform/system.h"
 #include "sdk/local/overlay/overlay.h"
 #include "sdk/local/pages/page_view.h"

@@ -2,11 +2,11 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/core/time.h"
+#include "engine/timing/time.h"
 #include "foundation/dev/cheat_manager.h"
 #include "foundation/ui/restore_panel.h"
 #include "platform/log.h"
-#include "platform/settings.h"
+#include "platform/storage/settings.h"
 #include "platform/system.h"
 #include "services/ads/ads_limiter.h"
 #include "services/ads/iron_source_adapter.h"

@@ -1,6 +1,6 @@
 #include "services/ads/base_ads_adapter.h"
 
-#include "engine/core/time.h"
+#include "engine/timing/time.h"
 #include "services/ads/ads_manager.h"
 
 namespace tessory {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "sdk/ad_network.h"
+#include "sdk/ads/ad_network.h"
 #include "services/ads/base_ads_adapter.h"
 
 namespace tessory {

@@ -1,8 +1,8 @@
 #include "services/ads/is_ad_quality_manager.h"
 
 #include "platform/log.h"
-#include "platform/settings.h"
-#include "sdk/ad_network.h"
+#include "platform/storage/settings.h"
+#include "sdk/ads/ad_network.h"
 #include "sdk/analytics.h"
 #include "sdk/services.h"
 

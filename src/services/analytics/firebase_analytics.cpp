@@ -1,8 +1,8 @@
 #include "services/analytics/firebase_analytics.h"
 
 #include "engine/core/device.h"
-#include "platform/files.h"
 #include "platform/log.h"
+#include "platform/storage/files.h"
 #include "sdk/analytics.h"
 #include "sdk/services.h"
 #include "services/analytics/ip_detector.h"

@@ -5,8 +5,8 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/device.h"
-#include "platform/settings.h"
-#include "sdk/web.h"
+#include "platform/storage/settings.h"
+#include "sdk/web/web.h"
 
 namespace tessory {
 namespace {

@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "platform/date_time.h"
+#include "platform/time/date_time.h"
 
 namespace tessory {
 

@@ -1,7 +1,7 @@
 #include "services/analytics/tracking_manager.h"
 
 #include "engine/core/device.h"
-#include "platform/settings.h"
+#include "platform/storage/settings.h"
 #include "sdk/analytics.h"
 #include "sdk/services.h"
 #include "services/analytics/apps_flyer_analytics.h"

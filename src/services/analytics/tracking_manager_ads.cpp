@@ -7,7 +7,7 @@
 #include <fmt/core.h>
 
 #include "engine/core/device.h"
-#include "platform/settings.h"
+#include "platform/storage/settings.h"
 #include "services/analytics/tracking_manager.h"
 
 namespace tessory {

@@ -4,7 +4,7 @@
 #include "engine/text/text.h"
 #include "engine/ui/button.h"
 #include "platform/log.h"
-#include "platform/settings.h"
+#include "platform/storage/settings.h"
 #include "platform/system.h"
 #include "services/analytics/game_event_log.h"
 #include "services/promotion/www_gif_image.h"

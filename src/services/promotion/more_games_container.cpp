@@ -1,7 +1,7 @@
 #include "services/promotion/more_games_container.h"
 
 #include "engine/core/device.h"
-#include "platform/settings.h"
+#include "platform/storage/settings.h"
 #include "platform/system.h"
 #include "services/promotion/button_more_games.h"
 #include "services/remote/remote_text.h"

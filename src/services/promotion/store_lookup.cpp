@@ -5,9 +5,9 @@
 
 #include "engine/core/device.h"
 #include "platform/log.h"
-#include "platform/preferences.h"
-#include "platform/settings.h"
-#include "sdk/web.h"
+#include "platform/storage/preferences.h"
+#include "platform/storage/settings.h"
+#include "sdk/web/web.h"
 #include "services/promotion/promotion_record.h"
 #include "services/remote/firebase_remote_config_mgr.h"
 #include "services/remote/remote_text.h"

@@ -1,11 +1,11 @@
 #include "services/promotion/www_gif_image.h"
 
 #include "engine/core/device.h"
-#include "engine/core/time.h"
 #include "engine/gfx/texture.h"
+#include "engine/timing/time.h"
 #include "platform/log.h"
 #include "platform/video.h"
-#include "sdk/web.h"
+#include "sdk/web/web.h"
 
 namespace tessory {
 namespace {

@@ -2,9 +2,9 @@
 
 #include "engine/core/device.h"
 #include "engine/gfx/texture.h"
-#include "platform/bitmap.h"
+#include "platform/image/bitmap.h"
 #include "platform/log.h"
-#include "sdk/web.h"
+#include "sdk/web/web.h"
 
 namespace tessory {
 namespace {

@@ -1,8 +1,8 @@
 #include "services/promotion/www_loader.h"
 
-#include "platform/files.h"
 #include "platform/log.h"
-#include "sdk/web.h"
+#include "platform/storage/files.h"
+#include "sdk/web/web.h"
 
 namespace tessory {
 

@@ -1,7 +1,7 @@
 #include "services/support/help_shift_manager.h"
 
 #include "platform/log.h"
-#include "platform/settings.h"
+#include "platform/storage/settings.h"
 #include "sdk/services.h"
 #include "services/ads/session_flag.h"
 

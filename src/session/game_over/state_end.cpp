@@ -3,7 +3,7 @@
 #include "board/board.h"
 #include "cosmetics/packages/page_view_theme_mgr.h"
 #include "cosmetics/statistics/statistic_data_manager.h"
-#include "engine/core/time.h"
+#include "engine/timing/time.h"
 #include "engine/tween/animator.h"
 #include "foundation/audio/audio_manager.h"
 #include "foundation/constant.h"

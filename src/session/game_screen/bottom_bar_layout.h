@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "engine/core/math.h"
+#include "engine/math/math.h"
 
 namespace tessory {
 

@@ -1,8 +1,8 @@
 // The score, the best score with its celebration, and the goal blocks.
 #include <cmath>
 
-#include "engine/core/time.h"
 #include "engine/particles/particle_system.h"
+#include "engine/timing/time.h"
 #include "engine/tween/animator.h"
 #include "foundation/audio/audio_manager.h"
 #include "foundation/constant.h"

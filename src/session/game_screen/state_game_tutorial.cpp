@@ -1,6 +1,6 @@
 // The tutorial's texts, its skip button, its closing look at the goal and the way out of it.
 #include "board/board.h"
-#include "engine/core/time.h"
+#include "engine/timing/time.h"
 #include "foundation/audio/audio_manager.h"
 #include "foundation/constant.h"
 #include "foundation/core/event_dispatcher.h"

@@ -1,6 +1,6 @@
 #include "session/tutorial/animated_curve_line.h"
 
-#include "engine/core/time.h"
+#include "engine/timing/time.h"
 #include "foundation/constant.h"
 #include "foundation/ui/screen_scale.h"
 

@@ -3,7 +3,7 @@
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
 
-#include "engine/core/random.h"
+#include "engine/math/random.h"
 #include "foundation/table.h"
 #include "platform/fatal_error.h"
 #include "rewards/bonus/daily_bonus_data.h"

@@ -1,7 +1,7 @@
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 
-#include "engine/core/random.h"
+#include "engine/math/random.h"
 #include "foundation/table.h"
 #include "rewards/wheel/spin_wheel_datas.h"
 #include "rewards/wheel/wheel_gifts.h"

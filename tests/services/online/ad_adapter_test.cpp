@@ -1,6 +1,6 @@
 #include "engine/core/per_run.h"
-#include "engine/core/time.h"
-#include "sdk/ad_network.h"
+#include "engine/timing/time.h"
+#include "sdk/ads/ad_network.h"
 #include "services/ads/ads_manager.h"
 #include "services/online/online_fixture.h"
 

@@ -1,5 +1,5 @@
 #include "foundation/game_types.h"
-#include "sdk/impression_data.h"
+#include "sdk/ads/impression_data.h"
 #include "sdk/local/analytics_file.h"
 #include "services/ads/ads_manager.h"
 #include "services/analytics/event_buckets.h"

@@ -1,5 +1,5 @@
 #include "engine/gfx/image.h"
-#include "platform/bitmap.h"
+#include "platform/image/bitmap.h"
 #include "services/online/online_fixture.h"
 #include "services/promotion/button_more_games.h"
 #include "services/promotion/more_games_container.h"

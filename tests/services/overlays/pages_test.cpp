@@ -2,7 +2,7 @@
 #include <filesystem>
 
 #include "sdk/share_sheet.h"
-#include "sdk/web_view.h"
+#include "sdk/web/web_view.h"
 #include "services/ads/session_flag.h"
 #include "services/online/loopback_server.h"
 #include "services/overlays/overlay_fixture.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/device.h"
-#include "engine/core/random.h"
+#include "engine/math/random.h"
 #include "foundation/util/utilities.h"
 #include "platform/log.h"
 

@@ -5,7 +5,7 @@
 #include "cosmetics/packages/payment.h"
 #include "cosmetics/packages/tabs/block_tab_view.h"
 #include "cosmetics/packages/tabs/ui_key.h"
-#include "engine/core/random.h"
+#include "engine/math/random.h"
 #include "engine/ui/paged_list.h"
 #include "foundation/audio/audio_manager.h"
 #include "foundation/record/game_data.h"

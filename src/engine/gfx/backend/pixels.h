@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <span>
 
-#include "engine/core/math.h"
-#include "platform/bitmap.h"
+#include "engine/math/math.h"
+#include "platform/image/bitmap.h"
 
 // Work on RGBA pixels in memory.
 namespace tessory {

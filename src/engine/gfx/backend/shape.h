@@ -3,7 +3,7 @@
 #include <array>
 #include <cstdint>
 
-#include "engine/core/math.h"
+#include "engine/math/math.h"
 
 namespace tessory {
 

@@ -4,7 +4,7 @@
 
 #include <fmt/core.h>
 
-#include "engine/core/random.h"
+#include "engine/math/random.h"
 #include "foundation/table.h"
 #include "foundation/util/utilities.h"
 

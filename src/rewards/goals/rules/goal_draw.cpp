@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/core/random.h"
+#include "engine/math/random.h"
 #include "foundation/util/utilities.h"
 
 namespace tessory {

@@ -4,7 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/core/random.h"
+#include "engine/math/random.h"
 #include "platform/log.h"
 #include "rewards/goals/rules/daily_goals_data.h"
 

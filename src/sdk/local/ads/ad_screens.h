@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/core/node.h"
-#include "sdk/ad_network.h"
+#include "sdk/ads/ad_network.h"
 
 // `tip` counts up from ad to ad, and picks what is shown.
 namespace tessory::sdk {

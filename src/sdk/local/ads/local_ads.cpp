@@ -4,7 +4,7 @@
 
 #include "engine/core/device.h"
 #include "engine/core/runtime.h"
-#include "sdk/ad_network.h"
+#include "sdk/ads/ad_network.h"
 #include "sdk/local/ads/ad_screens.h"
 #include "sdk/services.h"
 

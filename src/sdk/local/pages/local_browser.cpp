@@ -10,7 +10,7 @@
 #include "platform/system.h"
 #include "sdk/local/overlay/overlay.h"
 #include "sdk/local/pages/page_view.h"
-#include "sdk/web.h"
+#include "sdk/web/web.h"
 
 namespace tessory::sdk {
 namespace {

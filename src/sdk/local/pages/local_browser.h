@@ -1,6 +1,6 @@
 #pragma once
 
-#include "sdk/web_view.h"
+#include "sdk/web/web_view.h"
 
 namespace tessory::sdk {
 

@@ -7,7 +7,7 @@
 #include "art/ui.h"
 #include "engine/core/device.h"
 #include "engine/kit/kit.h"
-#include "platform/files.h"
+#include "platform/storage/files.h"
 #include "sdk/local/local_support.h"
 #include "sdk/local/pages/page_layout.h"
 #include "sdk/local/scroll_area.h"

@@ -1,4 +1,4 @@
-#include "engine/core/scheduler.h"
+#include "engine/timing/scheduler.h"
 
 namespace tessory {
 

@@ -1,10 +1,10 @@
-#include "platform/png_rows.h"
+#include "platform/image/png_rows.h"
 
 #include <cstring>
 
 #include <png.h>
 
-#include "platform/bitmap.h"
+#include "platform/image/bitmap.h"
 
 namespace tessory::platform {
 namespace {

@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/time_span.h"
+#include "platform/time/time_span.h"
 
 namespace tessory {
 

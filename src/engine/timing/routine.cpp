@@ -1,6 +1,6 @@
-#include "engine/core/routine.h"
+#include "engine/timing/routine.h"
 
-#include "engine/core/scheduler.h"
+#include "engine/timing/scheduler.h"
 
 namespace tessory {
 namespace {

@@ -1,4 +1,4 @@
-#include "engine/core/random.h"
+#include "engine/math/random.h"
 
 namespace tessory {
 

@@ -1,4 +1,4 @@
-#include "platform/bitmap.h"
+#include "platform/image/bitmap.h"
 
 #include <algorithm>
 #include <climits>

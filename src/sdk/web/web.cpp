@@ -1,4 +1,4 @@
-#include "sdk/web.h"
+#include "sdk/web/web.h"
 
 #include "engine/core/device.h"
 #include "platform/system.h"

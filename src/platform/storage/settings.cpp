@@ -1,11 +1,11 @@
-#include "platform/settings.h"
+#include "platform/storage/settings.h"
 
 #include <limits>
 
 #include <nlohmann/json.hpp>
 
-#include "platform/files.h"
 #include "platform/log.h"
+#include "platform/storage/files.h"
 
 namespace tessory::platform {
 namespace {

@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "sdk/impression_data.h"
+#include "sdk/ads/impression_data.h"
 
 namespace tessory::sdk {
 

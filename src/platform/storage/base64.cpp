@@ -1,4 +1,4 @@
-#include "platform/base64.h"
+#include "platform/storage/base64.h"
 
 #include <cctype>
 #include <cstdint>

@@ -1,4 +1,4 @@
-#include "platform/mapped_file.h"
+#include "platform/storage/mapped_file.h"
 
 #include <cerrno>
 #include <cstring>

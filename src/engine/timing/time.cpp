@@ -1,4 +1,4 @@
-#include "engine/core/time.h"
+#include "engine/timing/time.h"
 
 #include "engine/core/runtime.h"
 

@@ -1,4 +1,4 @@
-#include "engine/core/dispatcher.h"
+#include "engine/timing/dispatcher.h"
 
 namespace tessory {
 

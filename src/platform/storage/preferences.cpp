@@ -1,4 +1,4 @@
-#include "platform/preferences.h"
+#include "platform/storage/preferences.h"
 
 #include <algorithm>
 #include <unordered_map>
@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "platform/detail/preference_database.h"
-#include "platform/files.h"
 #include "platform/log.h"
+#include "platform/storage/files.h"
 
 namespace tessory::platform {
 namespace {

@@ -3,8 +3,8 @@
 #include <memory>
 #include <vector>
 
-#include "engine/core/routine.h"
-#include "engine/core/time.h"
+#include "engine/timing/routine.h"
+#include "engine/timing/time.h"
 
 namespace tessory {
 
