@@ -1,5 +1,7 @@
 #include "screens/share/game_over_share_social.h"
 
+#include <future>
+
 #include "engine/core/device.h"
 #include "engine/gfx/renderer.h"
 #include "foundation/constant.h"
@@ -15,6 +17,28 @@
 #include "session/game_over/state_end.h"
 
 namespace tessory {
+namespace {
+
+// Encoding the card takes far longer than a frame, so it runs aside for this many frames; a slower
+// device then finishes it in the next. A fixed count keeps a seeded game the same on every machine.
+constexpr int kSaveFrames = 12;
+
+// Clears the mark however the routine ends, also when its card goes back to the pool.
+struct SavingMark {
+  explicit SavingMark(bool& mark) : mark(mark) { mark = true; }
+  SavingMark(const SavingMark&) = delete;
+  SavingMark& operator=(const SavingMark&) = delete;
+  ~SavingMark() { mark = false; }
+  bool& mark;
+};
+
+bool SavePicture(const platform::Bitmap& picture, const std::string& path) {
+  const platform::FileResult saved = picture.SavePng(path);
+  if (!saved) Log::Error("{}", saved.error);
+  return static_cast<bool>(saved);
+}
+
+}  // namespace
 
 Template GameOverShareSocial::MakeTemplate() {
   return {"GameOverShareSocial",
@@ -63,12 +87,17 @@ void GameOverShareSocial::ShareRecords(const ShareCardView::Records& records,
 
 Routine GameOverShareSocial::CaptureAndShare(Handle<Node> layout) {
   const std::string path = Device().files.DataPath("screenshot.png");
-  bool& isSaved = StateEnd::I().JustPressShareScreenShot;
-  if (!isSaved) {
+  StateEnd& end = StateEnd::I();
+  if (end.isSavingShareScreenShot) co_return;
+  if (!end.JustPressShareScreenShot) {
+    const SavingMark saving(end.isSavingShareScreenShot);
     view_.ShowOnly(*layout);
     co_await EndOfFrame();
-    isSaved = Capture(path);
+    std::future<bool> saved = std::async(std::launch::async, SavePicture, Capture(), path);
+    for (int frame = 0; frame < kSaveFrames; ++frame) co_await NextFrame();
+    end.JustPressShareScreenShot = saved.get();
   }
+  const bool isSaved = end.JustPressShareScreenShot;
   const sdk::Services& services = PerRun<sdk::Services>();
   if (isSaved) {
     services.shareSheet->Share(path, std::string(Constant::HASHTAG));
@@ -77,13 +106,12 @@ Routine GameOverShareSocial::CaptureAndShare(Handle<Node> layout) {
   }
 }
 
-bool GameOverShareSocial::Capture(const std::string& path) {
+platform::Bitmap GameOverShareSocial::Capture() {
   Node& clonedBlockHolder = view_.CopyBoard();
-  const platform::FileResult saved =
-      PerRun<Renderer>().Capture(*view_.card, kShareCardSize.x, kShareCardSize.y).SavePng(path);
+  platform::Bitmap picture =
+      PerRun<Renderer>().Capture(*view_.card, kShareCardSize.x, kShareCardSize.y);
   clonedBlockHolder.Destroy();
-  if (!saved) Log::Error("{}", saved.error);
-  return static_cast<bool>(saved);
+  return picture;
 }
 
 void GameOverShareSocial::OnApplicationFocus(bool hasFocus) {

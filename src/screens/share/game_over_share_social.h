@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/template.h"
+#include "platform/image/bitmap.h"
 #include "screens/share/share_card_view.h"
 
 namespace tessory {
@@ -23,7 +24,7 @@ class GameOverShareSocial final : public Component {
  private:
   void ShareRecords(const ShareCardView::Records& records, std::array<std::string_view, 3> values);
   Routine CaptureAndShare(Handle<Node> layout);
-  bool Capture(const std::string& path);
+  platform::Bitmap Capture();
 
   ShareCardView view_;
 };

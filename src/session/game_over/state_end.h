@@ -27,6 +27,8 @@ class StateEnd final : public Screen<StateEnd> {
 
   // The picture of this game over has been saved already.
   bool JustPressShareScreenShot = false;
+  // It is being written: a second tap meanwhile is ignored rather than writing it again.
+  bool isSavingShareScreenShot = false;
 
  private:
   void PlayAnimIn() override;
