@@ -108,5 +108,21 @@ TEST_F(BoosterTest, ASawTipWithNothingToCutStillHandsTheGameBack) {
   EXPECT_EQ(prefs().GetInt("remove_all_connection"), 1);
 }
 
+TEST_F(BoosterTest, ASawTipThatOpensAsThePackagesSlideAwayKeepsItsHold) {
+  prefs().SetInt("did_show_package", 1);
+  PlayWithout(GameData::KEY_UNLOCKED_BOOSTER_REMOVE_ALL_CONNECTORS, SmallGame());
+  // The joined blocks rise as a new key opens the packages.
+  Tap("StateGame.OnButtonPackageClicked");
+  PanelNewBlockAppear::I().ShowPanel();
+  game.Wait(5);
+  Tap("Packages.OnButtonCloseClicked");
+  ASSERT_TRUE(WaitForScreen("Tip"));
+  game.Wait(1);
+  EXPECT_EQ(Glance().session, "Tip");
+  TakeFreeUse("SAW");
+  ExpectPlayGoesOn();
+  EXPECT_TRUE(Glance().connectors.empty());
+}
+
 }  // namespace
 }  // namespace tessory

@@ -197,7 +197,13 @@ void Packages::CheckWhenClose() {
   } else {
     PostEvent(EventID::OnAnimBoosterIn, 0.f);
     StateManager::I().LoadNextStateInstant("Game");
-    SetCallback([] { GameManager::I().SetState(State::Playing); }, true);
+    // A screen that took the game during the slide, such as a booster's tip, keeps it.
+    SetCallback(
+        [closedIn = GameManager::I().state()] {
+          GameManager& session = GameManager::I();
+          if (session.state() == closedIn) session.SetState(State::Playing);
+        },
+        true);
   }
   PostEvent(EventID::OnCoinValueChanged, GameData::GetCoin());
 }
