@@ -75,7 +75,8 @@ Routine Board::PushAfterEffects() {
   isPushingRow = true;
   co_await RealSeconds(timeEffect + kPauseBeforePush);
   co_await Until([this] { return !isPlayingAnim; });
-  if (IsGameScreenCurrent()) {
+  // A screen on its way in, such as a booster's tip, has taken the game; its close asks again.
+  if (IsGameScreenCurrent() && !StateManager::I().IsBusy()) {
     const float seconds = CheatManager::Flags().TIME_PUSH_ROW * Constant::TIME_PUSH_ROW_DURATION;
     CountPushByButton();
     ShiftBoardUp(NewDealer().GenerateListValue(CurrentLayout()), seconds);

@@ -1,3 +1,4 @@
+#include "board/board.h"
 #include "session/boosters/panel_new_block_appear.h"
 #include "session/boosters/state_tip.h"
 #include "session_fixture.h"
@@ -9,10 +10,11 @@ constexpr char kBooster[] = "BoosterItem.OnBoosterClicked";
 
 class BoosterTest : public SessionTest {
  protected:
-  // A player past the tutorial who has yet to meet that booster.
-  void PlayWithout(std::string_view unlockKey, const GameProgressSnapshot& saved) {
+  // A player past the tutorial who has yet to meet those boosters.
+  void PlayWithout(std::initializer_list<std::string_view> unlockKeys,
+                   const GameProgressSnapshot& saved) {
     SkipTutorials();
-    prefs().SetInt(unlockKey, 0);
+    for (std::string_view key : unlockKeys) prefs().SetInt(key, 0);
     prefs().SetInt("WillOpenTutorialBooster", 1);
     prefs().SetString(kClassicSave, saved.ToJson());
     Launch();
@@ -58,7 +60,7 @@ TEST_F(BoosterTest, EachUseTakesOneFromTheStockHoweverOftenItIsTapped) {
 }
 
 TEST_F(BoosterTest, TheClocksTipGivesAFreeRefillAndThenRunsWhatWaitedForIt) {
-  PlayWithout(GameData::KEY_UNLOCKED_BOOSTER_REFILL_TIME, SmallGame());
+  PlayWithout({GameData::KEY_UNLOCKED_BOOSTER_REFILL_TIME}, SmallGame());
   std::string sessionAtClose;
   StateTip::I().callbackAfterClose = [&] { sessionAtClose = Glance().session; };
   TakeFreeUse("CLOCK");
@@ -74,7 +76,7 @@ TEST_F(BoosterTest, TheFirstJoinedBlocksLeadToTheSawsTip) {
   GameProgressSnapshot saved = SmallGame();
   saved.highestNum = 12;
   saved.numBlock20 = 0;
-  PlayWithout(GameData::KEY_UNLOCKED_BOOSTER_REMOVE_ALL_CONNECTORS, saved);
+  PlayWithout({GameData::KEY_UNLOCKED_BOOSTER_REMOVE_ALL_CONNECTORS}, saved);
   ASSERT_TRUE(game.WaitUntil([] { return Glance().session == "NewBlockAppear"; }));
   EXPECT_TRUE(Glance().shield);
   TakeFreeUse("SAW");
@@ -88,7 +90,7 @@ TEST_F(BoosterTest, FreeCoinsAskedForAsTheFirstJoinedBlocksRiseLeaveTheSawsTipIn
   constexpr char kFreeCoins[] = "ButtonCountdown.OnButtonClicked";
   GameProgressSnapshot saved = SmallGame();
   saved.highestNum = 12;
-  PlayWithout(GameData::KEY_UNLOCKED_BOOSTER_REMOVE_ALL_CONNECTORS, saved);
+  PlayWithout({GameData::KEY_UNLOCKED_BOOSTER_REMOVE_ALL_CONNECTORS}, saved);
   game.machine.clock.Advance(301);
   ASSERT_TRUE(WaitForButton(kFreeCoins));
   Tap(kPushRow);
@@ -101,7 +103,7 @@ TEST_F(BoosterTest, ASawTipWithNothingToCutStillHandsTheGameBack) {
   prefs().SetInt("remove_all_connection", 1);
   GameProgressSnapshot saved = SmallGame();
   saved.connectors.clear();
-  PlayWithout(GameData::KEY_UNLOCKED_BOOSTER_REMOVE_ALL_CONNECTORS, saved);
+  PlayWithout({GameData::KEY_UNLOCKED_BOOSTER_REMOVE_ALL_CONNECTORS}, saved);
   PanelNewBlockAppear::I().ShowPanel();
   TakeFreeUse("SAW");
   ExpectPlayGoesOn();
@@ -110,7 +112,7 @@ TEST_F(BoosterTest, ASawTipWithNothingToCutStillHandsTheGameBack) {
 
 TEST_F(BoosterTest, ASawTipThatOpensAsThePackagesSlideAwayKeepsItsHold) {
   prefs().SetInt("did_show_package", 1);
-  PlayWithout(GameData::KEY_UNLOCKED_BOOSTER_REMOVE_ALL_CONNECTORS, SmallGame());
+  PlayWithout({GameData::KEY_UNLOCKED_BOOSTER_REMOVE_ALL_CONNECTORS}, SmallGame());
   // The joined blocks rise as a new key opens the packages.
   Tap("StateGame.OnButtonPackageClicked");
   PanelNewBlockAppear::I().ShowPanel();
@@ -122,6 +124,22 @@ TEST_F(BoosterTest, ASawTipThatOpensAsThePackagesSlideAwayKeepsItsHold) {
   TakeFreeUse("SAW");
   ExpectPlayGoesOn();
   EXPECT_TRUE(Glance().connectors.empty());
+}
+
+TEST_F(BoosterTest, ARowPushedAsTheClocksTipComesInWaitsForIt) {
+  GameProgressSnapshot saved = SmallGame();
+  saved.highestNum = 12;
+  saved.numBlock20 = 0;
+  PlayWithout({GameData::KEY_UNLOCKED_BOOSTER_REFILL_TIME,
+               GameData::KEY_UNLOCKED_BOOSTER_REMOVE_ALL_CONNECTORS},
+              saved);
+  ASSERT_TRUE(game.WaitUntil([] { return Glance().session == "Tip"; }));
+  // Its joined blocks would announce themselves over the tip.
+  Board::I().PushNewRow(true);
+  TakeFreeUse("CLOCK");
+  ASSERT_TRUE(game.WaitUntil([] { return Glance().session == "NewBlockAppear"; }));
+  TakeFreeUse("SAW");
+  ExpectPlayGoesOn();
 }
 
 }  // namespace
