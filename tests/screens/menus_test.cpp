@@ -55,27 +55,22 @@ TEST_F(PauseTest, ReplayStartsAfreshBelowTenAndOffersTheStartPointsFromTen) {
   EXPECT_TRUE(WaitForScreen("StartFrom"));
 }
 
-TEST_F(PauseTest, TheModeChoiceNeedsEndlessCanBeLeftAndRestoresTheOtherGame) {
+TEST_F(PauseTest, TheModeChoiceSwitchesToEndlessBeforeItIsWonAndRestoresTheOtherGame) {
   GameProgressSnapshot endless = OneMoveFrom(30);
   endless.score = 4242;
   prefs().SetString("gameprogress_0", endless.ToJson());
   Play();
-  Pause();
-  ASSERT_TRUE(WaitForScreen("Pause"));
-  EXPECT_FALSE(Observe().HasButton("StatePause.OnChooseModeClicked"));
-  Tap("StatePause.OnResumeClicked");
-  ASSERT_TRUE(WaitForScreen("Game"));
-
-  UnlockEndless();
+  ASSERT_LT(prefs().GetInt("highestnumber_1", 0), 25);
   Pause();
   Tap("StatePause.OnChooseModeClicked");
-  Tap("StateChooseMode.ChooseModeClassic");
+  Tap("StateChooseMode.ChooseModeClassic");  // Already ticked: nothing happens.
   Tap("StateChooseMode.OnCloseClicked");
   Tap("StatePause.OnChooseModeClicked");
   Tap("StateChooseMode.ChooseModeEndless");
   TapToPlay();
   ExpectRunningGame();
   EXPECT_EQ(Glance().score, 4242);
+  EXPECT_EQ(prefs().GetInt("mode", -1), 0);
   EXPECT_NE(prefs().GetString("gameprogress_1"), "");
 }
 

@@ -44,11 +44,6 @@ kit::PushButton AddModeCard(Node& sheet, const ModeLook& look, float y, Handle<N
 
 }  // namespace
 
-void PauseView::ShowModeChoice(bool shown) const {
-  chooseMode->SetActive(shown);
-  shortcuts->SetAnchoredX(shown ? 0 : kShortcutPitch / 2);
-}
-
 PauseView BuildPauseView(Node& node) {
   PauseView view{.frame = BuildSlidingFrame(node, sorting::kScreen)};
   Node& sheet = *kit::AddPanel(*view.frame.panel, {"PAUSED", false}, {{0, -16}, {480, 720}}).root;
@@ -60,7 +55,6 @@ PauseView BuildPauseView(Node& node) {
   view.home =
       kit::AddButton(sheet, {"HOME", art::icons::home, Paint::Blue, 25}, {{100, -112}, {192, 80}});
   Node& row = kit::AddBox(sheet, "Shortcuts", {{0, -224}});
-  view.shortcuts = row;
   view.tutorial = AddShortcut(row, -1, art::icons::help, "Tutorial");
   view.leaderboard = AddShortcut(row, 0, art::icons::podium, "Ranks");
   view.chooseMode = AddShortcut(row, 1, art::menus::endless, "Mode");

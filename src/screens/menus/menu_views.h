@@ -9,14 +9,9 @@
 namespace tessory {
 
 struct PauseView {
-  // Keeps the row of small buttons centred.
-  void ShowModeChoice(bool shown) const;
-
   ScreenFrame frame;
   Switches switches;
   kit::PushButton resume, home, replay, tutorial, leaderboard, chooseMode;
-  // Holds the small buttons, of which the mode's is the last and may be hidden.
-  Handle<Node> shortcuts;
   Handle<Graphic> themedFrame;
 };
 

@@ -10,7 +10,6 @@
 #include "rewards/goals/in_game_notification.h"
 #include "screens/ad_offers.h"
 #include "screens/add_screen.h"
-#include "screens/home/state_home.h"
 #include "screens/menus/menu_views.h"
 #include "screens/menus/policy_controller.h"
 #include "screens/menus/state_choose_mode.h"
@@ -73,7 +72,6 @@ void StatePause::OnEnter(bool isAnim) {
   GooglePlayerServiceMgr::PostHighestNumberEndless(Board::I().HighestNumber());
   PostEvent(EventID::OnStateChanged, State::Pause);
   view_->switches.UpdateState();
-  view_->ShowModeChoice(StateHome::IsEndlessOpen());
   canvas().SetEnabled(true);
   BackgroundMusicManager::FadeOut();
   callbackAfterIn = [] { GameData::Flags().isOpeningPause = false; };
