@@ -160,5 +160,37 @@ TEST_F(GameScreenTest, TheModeButtonNeedsEndlessAndHoldsTheGameWhileItsChoiceIsO
   EXPECT_EQ(GameProgressSnapshot::FromJson(prefs().GetString(kClassicSave))->score, 104);
 }
 
+TEST_F(GameScreenTest, EndlessKeepsThisGamesHighestNumberThroughAThemeRefresh) {
+  GameProgressSnapshot saved = SmallGame();
+  saved.highestNum = 12;
+  saved.numBlock20 = 0;
+  prefs().SetString("gameprogress_0", saved.ToJson());
+  prefs().SetInt("highestnumber_1", 25);
+  prefs().SetInt("highestnumber_0", 30);
+  prefs().SetInt("firstTimePlayEndless", 1);
+  prefs().SetInt("did_show_package", 1);
+  SkipTutorials();
+  Launch();
+  ASSERT_TRUE(WaitForScreen("Home"));
+  if (WaitForButton("PopUpDailyBonus.OnCloseButtonClicked", 3)) {
+    Tap("PopUpDailyBonus.OnCloseButtonClicked");
+  }
+  Tap("StateHome.ChooseModeEndless");
+  game.Wait(1);
+  TapToPlay();
+  const auto showsHighest = [this](std::string_view value) {
+    return std::ranges::count(game.State().texts, value) > 0;
+  };
+  ASSERT_TRUE(showsHighest("12"));
+
+  Tap("StateGame.OnButtonPackageClicked");
+  Tap("Packages.OnButtonCloseClicked");
+  ASSERT_TRUE(WaitForScreen("Game"));
+  game.Wait(1);
+  EXPECT_TRUE(showsHighest("12"));
+  EXPECT_FALSE(showsHighest("30"));
+  EXPECT_TRUE(game.State().Shows("Best"));
+}
+
 }  // namespace
 }  // namespace tessory

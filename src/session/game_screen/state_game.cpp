@@ -128,8 +128,8 @@ void StateGame::OnExit(bool isAnim) {
 void StateGame::UpdateTheme() {
   const GameManager& session = GameManager::I();
   const bool isEndless = session.currentMode == Mode::Endless;
-  UpdateUIBlockMax(isEndless ? GameData::GetHighestNumber()
-                             : Constant::Live().HIGHEST_NUMBER_CAN_REACH);
+  // In Endless the widget shows this game's highest number, which the board keeps up to date.
+  if (!isEndless) UpdateUIBlockMax(Constant::Live().HIGHEST_NUMBER_CAN_REACH);
   view_->top.imgCrown->SetActive(isEndless);
   OnNumBlockMaxChanged(session.numBlockMax);
   UpdateBoosterLocks();
