@@ -186,6 +186,19 @@ TEST_F(ReplayTest, ADoubleTapPaysForOneStart) {
   EXPECT_EQ(Glance().coins, 50);
 }
 
+TEST_F(ReplayTest, TheCounterDropsAsTheCoinsLandInTheButton) {
+  SetRemote(R"({"EnableStartFromByCoin": true})");
+  ReachStartFrom();
+  Tap("StateStartFrom.SelectStartFromLevel2");
+  ASSERT_TRUE(game.State().Shows("100"));
+  Tap(kStart);
+  EXPECT_EQ(Glance().coins, 70);
+  EXPECT_TRUE(game.State().Shows("100")) << "the counter dropped at the tap";
+  EXPECT_FALSE(game.State().Shows("70"));
+  ASSERT_TRUE(game.WaitUntil([this] { return game.State().Shows("70"); }, 3));
+  ExpectNewGameFrom(10);
+}
+
 TEST_F(ReplayTest, TooFewCoinsLeadToTheShopAndBack) {
   SetRemote(R"({"EnableStartFromByCoin": true})");
   prefs().SetInt("coin", 29);

@@ -148,12 +148,16 @@ void StateStartFrom::StartWithCoins() {
   StateManager::I().EnableShield();
   GameEventLog::TrackStartFrom(index + kPaidWithCoins);
   GameData::AddCoin(-price);
-  GameManager::I().UpdateCoinValue(GameData::GetCoin(), true);
+  // The counter drops as the coins land in the button, not at the tap.
+  GameManager::I().UpdateCoinValue(GameData::GetCoin(), /*updateUI=*/false);
   imgDashedLine->SetColor(Constant::TRANSPARENT_COLOR);
   Text& priceText = *view_->btnStartFrom.txtCoin;
   EffectUseCoin::I().PlayAnimationUseCoin(StateGame::I().transformCoin->Position(),
-                                          priceText.CharacterPosition(0), priceText.node(),
-                                          [this] { BackToGame([] { OnBackToGame(false); }); });
+                                          priceText.CharacterPosition(0), priceText.node(), [this] {
+                                            PostEvent(EventID::OnCoinValueChanged,
+                                                      GameData::GetCoin());
+                                            BackToGame([] { OnBackToGame(false); });
+                                          });
 }
 
 void StateStartFrom::StartWithVideo() {
