@@ -116,7 +116,8 @@ TEST_F(GameOverTest, ALadderThatHasRunOutGoesStraightToTheResult) {
 GameProgressSnapshot NinesOneApart() {
   GameProgressSnapshot game{.score = 4315, .highestNum = 9, .startFrom = 5};
   for (const Cell cell : kCellsFromTop) {
-    const bool small = cell.row >= 6 ? cell.col > 0 || cell.row == 7 : cell.row == 5 && cell.col > 0;
+    const bool small =
+        cell.row >= 6 ? cell.col > 0 || cell.row == 7 : cell.row == 5 && cell.col > 0;
     game.blocks[cell].num = (small ? 1 : 5) + (cell.row + 2 * cell.col) % 4;
   }
   game.blocks[{6, 0}].num = game.blocks[{8, 0}].num = 9;
