@@ -60,7 +60,8 @@ void Board::RandomNewRow() {
   } else if (GameManager::I().state() == State::Packages) {
     // A key in flight is about to open them. The countdown asks again once they have closed.
     ResumeProgressbar();
-  } else if (IsGameScreenCurrent()) {
+  } else if (IsGameScreenCurrent() && !StateManager::I().IsBusy()) {
+    // As with a push: a screen on its way in has taken the game, and the way back asks again.
     StartRoutine(GameOver());
   }
 }

@@ -96,12 +96,16 @@ void StateManager::LoadDefaultStateWithDelay(std::string_view name, float delay)
       [this, name = std::string(name)] { LoadDefaultState(name); }, delay));
 }
 
+// It drops any switch asked meanwhile, so touches wait too. The guard, not the shield, holds them:
+// the daily bonus that opens at the same time lowers the shield on its own timing.
 Routine StateManager::EnterDefault() {
   isBusy_ = true;
+  exitGuard_->SetActive(true);
   currentGameState_->canvas().SetEnabled(true);
   currentGameState_->OnEnter(true);
   co_await Seconds(kDefaultEntrySeconds);
   isBusy_ = false;
+  if (!exitWait_.IsRunning()) exitGuard_->SetActive(false);
   strCurrentGameState = CurrentStateName();
 }
 

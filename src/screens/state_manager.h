@@ -25,7 +25,7 @@ class StateManager final : public UpdatedSceneSingleton<StateManager> {
   void LoadNextState2(std::string_view name);
   // The next screen enters without its animation, and there is no busy time.
   void LoadNextStateInstant(std::string_view name, bool replace = true);
-  // Enters the current screen; the name is only logged.
+  // Enters the current screen, holding touches meanwhile; the name is only logged.
   void LoadDefaultState(std::string_view name);
   void LoadDefaultStateWithDelay(std::string_view name, float delay);
   // The popup lowers the shield itself, after entering and after leaving.
@@ -54,7 +54,8 @@ class StateManager final : public UpdatedSceneSingleton<StateManager> {
   void ForceDisableShield() { imgShield_->SetActive(false); }
   void EnableShieldWithDuration(float duration);
   bool IsShieldEnabled() const { return imgShield_->IsActiveSelf(); }
-  // The shield is up, or the screen that an instant switch left is still sliding away.
+  // The shield is up, the screen that an instant switch left is still sliding away, or the default
+  // screen is entering.
   bool IsHoldingInput() const { return IsShieldEnabled() || exitGuard_->IsActiveSelf(); }
 
   // ---- Whether the game may interrupt play.
@@ -95,7 +96,8 @@ class StateManager final : public UpdatedSceneSingleton<StateManager> {
   void RouteBackKey();
 
   Handle<Node> imgShield_;
-  // A screen on its way out still has live buttons, and an action to run once it is gone.
+  // A screen on its way out still has live buttons, and an action to run once it is gone. It also
+  // holds touches while the default screen enters.
   Handle<Node> exitGuard_;
   RoutineHandle exitWait_;
   std::vector<Handle<GameState>> states_;

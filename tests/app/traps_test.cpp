@@ -85,6 +85,29 @@ TEST_F(TrapsTest, HomeAnswersTheFirstTouchThatReachesIt) {
   }
 }
 
+TEST_F(TrapsTest, HomeTakesNoTouchWhileItEnters) {
+  SkipTutorials();
+  ClaimTodaysBonus();
+  const struct {
+    const char* button;
+    const char* screen;
+  } cases[] = {{"StateHome.OnButtonPackagesClicked", "Package"},
+               {"StateHome.OnButtonShopClicked", "Shop"},
+               {"StateHome.ChooseModeClassic", "Game"}};
+  for (const auto& [button, screen] : cases) {
+    Launch();
+    ASSERT_TRUE(WaitForButton(button));
+    const PixelPoint at = *game.FindButton(button);
+    // Its entry at the launch, which drops any switch asked for until it is over.
+    StateManager::I().LoadDefaultState("Home");
+    game.TapAt(at);
+    EXPECT_TRUE(WaitForButton(button, 2)) << "Home hid itself after " << button;
+    Tap(button);
+    EXPECT_TRUE(WaitForScreen(screen, 5)) << "on " << Glance().screen << " after " << button;
+    game.Quit();
+  }
+}
+
 class MonkeyTest : public testing::TestWithParam<int> {};
 
 TEST_P(MonkeyTest, FindsNothingInFiveMinutes) {

@@ -166,6 +166,35 @@ TEST_F(ComplimentTest, TheFirstUnlimitedBlockIsPraised) {
   ExpectRunningGame();
 }
 
+TEST_F(ComplimentTest, AKeyThatRisesAsTheComplimentComesInWaitsForTheGame) {
+  GameProgressSnapshot saved{.score = 100, .highestNum = 9, .startFrom = 5};
+  constexpr std::array kBottom{9, 4, 5, 7, 8, 5};
+  for (int col = 0; col < kBoardCols; ++col) saved.blocks[{kBottomRow, col}].num = kBottom[col];
+  saved.blocks[{kBottomRow, 1}].rewards.key = true;
+  saved.blocks[{7, 0}].num = 4;
+  saved.blocks[{6, 0}].num = 9;
+  Play(saved);
+  // Held over the next column, the 4 lets one 9 fall on the other. The compliment for the 10 lets
+  // go of it, and it lands on the 4 that holds the key.
+  game.Down(PixelOf({7, 0}));
+  const PixelPoint from = PixelOf({7, 0}), to = PixelOf({6, 1});
+  constexpr int kSteps = 8;
+  for (int step = 1; step <= kSteps; ++step) {
+    game.Move({std::lerp(from.x, to.x, step / float{kSteps}),
+               std::lerp(from.y, to.y, step / float{kSteps})});
+  }
+  ASSERT_TRUE(game.WaitUntil([] { return Glance().screen == "Compliment"; }, 5));
+  game.Up();
+  Tap(kNext);
+  Tap(kClaim);
+  ASSERT_TRUE(WaitForScreen("Package")) << "once the game is back";
+  Tap("PageViewBlockMgr.OnButtonUnlockCliked");
+  Tap("Packages.OnButtonCloseClicked");
+  ExpectRunningGame();
+  Pause();
+  EXPECT_TRUE(WaitForScreen("Pause"));
+}
+
 TEST_F(ComplimentTest, AnAdBreakInterruptsAndReturns) {
   SetRemote(R"({"AdBreakCooldownTime": 1, "InterCooldownTime": 1})");
   Play(OneMoveFrom(9));

@@ -1,7 +1,7 @@
 #include "board/board.h"
+#include "game_over_fixture.h"
 #include "session/boosters/panel_new_block_appear.h"
 #include "session/boosters/state_tip.h"
-#include "session_fixture.h"
 
 namespace tessory {
 namespace {
@@ -140,6 +140,17 @@ TEST_F(BoosterTest, ARowPushedAsTheClocksTipComesInWaitsForIt) {
   ASSERT_TRUE(game.WaitUntil([] { return Glance().session == "NewBlockAppear"; }));
   TakeFreeUse("SAW");
   ExpectPlayGoesOn();
+}
+
+TEST_F(BoosterTest, ARowThatEndsTheGameAsTheClocksTipComesInWaitsForIt) {
+  prefs().SetInt("highestnumber_1", 12);
+  PlayWithout({GameData::KEY_UNLOCKED_BOOSTER_REFILL_TIME}, FullGame(12));
+  ASSERT_TRUE(game.WaitUntil([] { return Glance().session == "Tip"; }));
+  // There is no room for it: it would end the game under the tip.
+  Board::I().PushNewRow(true);
+  TakeFreeUse("CLOCK");
+  ExpectPlayGoesOn();
+  EXPECT_TRUE(WaitForScreen("Continue", 40)) << "once the countdown has run out";
 }
 
 }  // namespace

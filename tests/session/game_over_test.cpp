@@ -4,6 +4,7 @@
 #include "bot/bot.h"
 #include "game_over_fixture.h"
 #include "platform/image/bitmap.h"
+#include "screens/state_manager.h"
 #include "session/game_over/continue_ladder.h"
 #include "session/game_over/start_from_rules.h"
 
@@ -109,6 +110,39 @@ TEST_F(GameOverTest, ALadderThatHasRunOutGoesStraightToTheResult) {
   EXPECT_TRUE(game.State().Shows("4315"));
   Tap("StateEnd.OnHomeClicked");
   EXPECT_TRUE(WaitForScreen("Home"));
+}
+
+// The continue takes the 21 blocks below 5, and one 9 falls on the other: the first 10.
+GameProgressSnapshot NinesOneApart() {
+  GameProgressSnapshot game{.score = 4315, .highestNum = 9, .startFrom = 5};
+  for (const Cell cell : kCellsFromTop) {
+    const bool small =
+        cell.row >= 6 ? cell.col > 0 || cell.row == 7 : cell.row == 5 && cell.col > 0;
+    game.blocks[cell].num = (small ? 1 : 5) + (cell.row + 2 * cell.col) % 4;
+  }
+  game.blocks[{6, 0}].num = game.blocks[{8, 0}].num = 9;
+  return game;
+}
+
+TEST_F(GameOverTest, AComplimentThatTheContinuesTurnOpensKeepsTouchesOffTheGame) {
+  prefs().SetInt("rate", 1);
+  Lose(NinesOneApart());
+  Tap(kContinueByCoin);
+  ASSERT_TRUE(game.WaitUntil([] { return Glance().screen == "Game"; }));
+  ASSERT_TRUE(game.WaitUntil([] { return StateManager::I().IsBusy(); }, 10));
+  EXPECT_TRUE(Glance().shield);
+  // The pause that it asks for would be dropped, and take the bottom bar with it.
+  game.Back();
+  ASSERT_TRUE(WaitForScreen("Compliment"));
+  Tap("Compliment.OnButtonNextClicked");
+  Tap("StateGetReward.OnClaimClicked");
+  ASSERT_TRUE(WaitForScreen("Game"));
+  game.Wait(1);
+  EXPECT_EQ(Glance().session, "Playing");
+  EXPECT_TRUE(CountdownRuns());
+  EXPECT_TRUE(WaitForButton("BoosterItem.OnBoosterClicked", 8));
+  Tap(kPause);
+  EXPECT_TRUE(WaitForScreen("Pause"));
 }
 
 TEST_F(GameOverTest, TheCardIsCapturedOnceAndAFailedWriteIsReported) {

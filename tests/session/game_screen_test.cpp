@@ -130,6 +130,28 @@ TEST_F(GameScreenTest, APauseThatTheBoardRefusedDoesNotCostTheNextPrompt) {
   EXPECT_TRUE(CountdownRuns());
 }
 
+TEST_F(GameScreenTest, TheWheelButtonWaitsOutARowOnItsWay) {
+  constexpr char kWheel[] = "ButtonCountDownSpinWheel.OnButtonClicked";
+  GameProgressSnapshot saved = SmallGame();
+  saved.blocks[{kBottomRow, 1}].rewards.spinWheel = true;
+  Play(saved);
+  MergeThrees();
+  ASSERT_TRUE(WaitForButton(kWheel));
+  const int blocks = CountBlocks();
+  Tap(kPushRow);
+  game.Tap(kWheel);
+  game.Wait(1.5);
+  EXPECT_EQ(Glance().screen, "Game");
+  EXPECT_EQ(CountBlocks(), blocks + kBoardCols);
+
+  Tap(kWheel);
+  ASSERT_TRUE(WaitForScreen("SpinWheel"));
+  Tap("StateSpinwheel.OnCloseClicked");
+  ASSERT_TRUE(WaitForScreen("Game"));
+  EXPECT_EQ(Glance().session, "Playing");
+  EXPECT_TRUE(CountdownRuns());
+}
+
 TEST_F(GameScreenTest, TheModeButtonNeedsEndlessAndHoldsTheGameWhileItsChoiceIsOpen) {
   constexpr char kMode[] = "StateGame.OnChooseModeClicked";
   Play();

@@ -105,7 +105,15 @@ Routine RewardFlights::ShowPackage() {
   Packages::I().openFrom = "Play";
   PostEvent(EventID::OnSaveGame);
   co_await RealSeconds(kPauseBeforePackages);
-  StateManager::I().LoadNextState("Package");
+  // A screen that a turn asked for meanwhile, such as a compliment, goes first: this request would
+  // cut into it, or be dropped as it leaves, and the key would never arrive.
+  StateManager& screens = StateManager::I();
+  const auto isGameFree = [&] { return screens.CurrentStateName() == "Game" && !screens.IsBusy(); };
+  if (!isGameFree()) {
+    co_await Until(isGameFree);
+    PostEvent(EventID::OnStateChanged, State::Packages);
+  }
+  screens.LoadNextState("Package");
 }
 
 Routine RewardFlights::Fly(Template reward, Vec2 start, Handle<Node> target) {

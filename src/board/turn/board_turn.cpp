@@ -24,7 +24,8 @@ void EndContinueEffect() {
   if (!std::exchange(GameData::Flags().isRunningEffectContinue, false)) return;
   // Still no room for a row: the game is over again, and must stay shielded and unsaved.
   if (GameData::Flags().isRunningEffectGameover) return;
-  StateManager::I().ForceDisableShield();
+  // Not forced: a compliment or an ad break that this turn has just asked for is still coming in.
+  StateManager::I().DisableShield();
   PostEvent(EventID::OnSaveGame);
 }
 

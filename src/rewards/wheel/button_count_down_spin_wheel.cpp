@@ -44,8 +44,12 @@ void ButtonCountDownSpinWheel::ResetHideTime() {
 
 void ButtonCountDownSpinWheel::OnButtonClicked() {
   if (!CanLeaveGame() || GameData::Flags().isFlashingProgressbar) return;
-  // A busy state machine would drop the switch, and leave the game covered for good.
-  if (StateGame::I().IsTapToPlayShowing() || StateManager::I().IsBusy()) return;
+  // A busy state machine would drop the switch, and leave the game covered for good. A row on its
+  // way, or a turn that has yet to end, would ask for a screen of its own under the wheel.
+  if (StateGame::I().IsTapToPlayShowing() || StateGame::IsBoardOccupied() ||
+      StateManager::I().IsBusy()) {
+    return;
+  }
   StateSpinwheel::I().open_location = "play";
   StateManager::I().LoadNextState("SpinWheel");
   CoverGame();
