@@ -158,6 +158,21 @@ Piece BoardDrag::HeldCells() const {
   return cells;
 }
 
+Piece BoardDrag::LandingCells() const {
+  Piece cells;
+  if (phase_ != Phase::Landing) return cells;
+  for (const Handle<Block>& block : piece_) cells.push_back(block->Position());
+  for (const Handle<Block>& block : piece_) {
+    const Cell seen = DynamicGrid::CellAt(block->node().Position());
+    for (const Cell cell : {seen, seen + kUp}) {
+      if (IsValidPosition(cell) && !board_.BlockAt(cell) && !Contains(cells, cell)) {
+        cells.push_back(cell);
+      }
+    }
+  }
+  return cells;
+}
+
 const Layout& BoardDrag::ReachableLayout() const {
   constexpr int kEqualsNothing = -1;
   for (const Cell cell : kCellsFromTop) {

@@ -30,6 +30,9 @@ class BoardDrag final : public Component {
   bool IsLanding() const { return phase_ == Phase::Landing; }
   // Empty unless the piece follows the finger.
   Piece HeldCells() const;
+  // Empty unless the piece is landing: the cells that it takes, and the free ones that it still
+  // covers on its way there.
+  Piece LandingCells() const;
 
  private:
   enum class Phase { Idle, ChoosingToRaise, Dragging, Landing };

@@ -28,6 +28,18 @@ float FallTime(int sourceRow) {
          static_cast<float>(kBottomRow - 2 * sourceRow) * kExtraTimeStep;
 }
 
+// The board as the settle sees it. A landing piece has its cells at once, but until it arrives it
+// neither falls nor merges, and nothing falls into it or merges with it.
+Layout SettlingLayout(const Board& board) {
+  Layout layout = board.CurrentLayout();
+  int equalsNothing = -1;
+  for (Cell cell : board.drag().LandingCells()) {
+    layout.values[cell] = equalsNothing--;
+    layout.held.push_back(cell);
+  }
+  return layout;
+}
+
 }  // namespace
 
 void BoardTurn::CheckCollapse(float delay) {
@@ -36,20 +48,24 @@ void BoardTurn::CheckCollapse(float delay) {
 }
 
 Routine BoardTurn::Settle(float delay) {
-  // A dropped piece has its cells at once, but nothing may move or merge with it before it arrives.
   const auto hasLanded = [this] { return !board_.drag().IsLanding(); };
   for (bool isSettled = false; !isSettled;) {
     co_await RealSeconds(delay + (isDelayAfterGoalBlock ? kWaitForGoalBlock : 0));
-    co_await Until(hasLanded);
     if (const float seconds = StartFalls(); seconds > 0) co_await Seconds(seconds);
-    co_await Until(hasLanded);
     if (CheckAnyBlockCanMerge()) {
       delay = kWaitAfterMerge;
       continue;
     }
     co_await RealSeconds(kWaitForEffects);
+    // A merge search that finds nothing ends the turn. A piece that lands after it, and what the
+    // player has moved since, settle in a turn of their own; what follows a turn waits for them.
+    if (!hasLanded()) CheckComboStreak();
     co_await Until(hasLanded);
     isSettled = IsSettled(board_.CurrentLayout());
+    if (!isSettled) {
+      CheckComboStreak();
+      ++stepSaveGame;
+    }
     delay = 0;
   }
   settling_ = {};
@@ -57,7 +73,7 @@ Routine BoardTurn::Settle(float delay) {
 }
 
 float BoardTurn::StartFalls() {
-  Layout layout = board_.CurrentLayout();
+  Layout layout = SettlingLayout(board_);
   float passes = 0;
   for (; IsNeedToShift(layout); ++passes) {
     for (const Fall& fall : RunFallPass(layout)) {
@@ -73,7 +89,7 @@ float BoardTurn::StartFalls() {
 }
 
 bool BoardTurn::CheckAnyBlockCanMerge() {
-  const Layout layout = board_.CurrentLayout();
+  const Layout layout = SettlingLayout(board_);
   const std::vector<Cell> cells = FindAllBlockCanMerge(layout);
   for (Cell cell : cells) {
     if (layout.IsHeld(cell + kDown)) board_.drag().PutDraggingBlockOnBoard();

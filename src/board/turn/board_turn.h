@@ -11,7 +11,8 @@ class Block;
 class Board;
 
 // What follows a change of the board: blocks fall and merge until it is still, and the turn ends.
-// Only one settle routine runs at a time, and it takes in whatever changes meanwhile.
+// Only one settle routine runs at a time, and it takes in whatever changes meanwhile: what lands or
+// moves after the merge search that ended a turn, as the next turn.
 class BoardTurn final : public Component {
  public:
   explicit BoardTurn(Board& board) : board_(board) {}
