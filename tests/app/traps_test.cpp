@@ -12,6 +12,14 @@ constexpr double kLongAbsence = 8000;
 
 using TrapsTest = SessionTest;
 
+// Home's buttons, and the screen that each leads to.
+constexpr struct {
+  const char* button;
+  const char* screen;
+} kHomeWays[] = {{"StateHome.OnButtonPackagesClicked", "Package"},
+                 {"StateHome.OnButtonShopClicked", "Shop"},
+                 {"StateHome.ChooseModeClassic", "Game"}};
+
 TEST_F(TrapsTest, AScreenReopenedAsSoonAsPossibleStays) {
   SkipTutorials();
   Launch();
@@ -70,13 +78,7 @@ TEST_F(TrapsTest, ALongAbsenceBeforeTheTutorialHasHandedOverKeepsItsPrompt) {
 TEST_F(TrapsTest, HomeAnswersTheFirstTouchThatReachesIt) {
   SkipTutorials();
   ClaimTodaysBonus();
-  const struct {
-    const char* button;
-    const char* screen;
-  } cases[] = {{"StateHome.OnButtonPackagesClicked", "Package"},
-               {"StateHome.OnButtonShopClicked", "Shop"},
-               {"StateHome.ChooseModeClassic", "Game"}};
-  for (const auto& [button, screen] : cases) {
+  for (const auto& [button, screen] : kHomeWays) {
     game.Launch();
     ASSERT_TRUE(game.WaitUntil([&] { return game.FindButton(button).has_value(); }));
     game.Tap(button);
@@ -88,13 +90,7 @@ TEST_F(TrapsTest, HomeAnswersTheFirstTouchThatReachesIt) {
 TEST_F(TrapsTest, HomeTakesNoTouchWhileItEnters) {
   SkipTutorials();
   ClaimTodaysBonus();
-  const struct {
-    const char* button;
-    const char* screen;
-  } cases[] = {{"StateHome.OnButtonPackagesClicked", "Package"},
-               {"StateHome.OnButtonShopClicked", "Shop"},
-               {"StateHome.ChooseModeClassic", "Game"}};
-  for (const auto& [button, screen] : cases) {
+  for (const auto& [button, screen] : kHomeWays) {
     Launch();
     ASSERT_TRUE(WaitForButton(button));
     const PixelPoint at = *game.FindButton(button);
