@@ -16,6 +16,7 @@
 #include "rewards/wheel/state_spinwheel.h"
 #include "screens/add_screen.h"
 #include "screens/home/home_view.h"
+#include "screens/prefetch_plan.h"
 #include "screens/rating_cotroller.h"
 #include "screens/state_manager.h"
 #include "sdk/services.h"
@@ -107,6 +108,7 @@ void StateHome::OnEnter(bool isAnim) {
   SetTextCoin(GameData::GetCoin());
   UpdateUIButtonEndLess();
   canvas().SetEnabled(true);
+  PrefetchScreensFromHome();
   wheelTurn_.Restart();
   callbackAfterIn = [this] {
     StateGame::I().HideTapToPlay2();
