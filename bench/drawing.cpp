@@ -11,6 +11,7 @@
 #include "engine/gfx/renderer.h"
 #include "engine/gfx/sprite_library.h"
 #include "engine/gfx/texture.h"
+#include "engine/timing/waits.h"
 #include "meters.h"
 #include "platform/gl.h"
 
@@ -63,7 +64,7 @@ void DrawFrame() {
   glFinish();
 }
 
-double WorkSeconds() { return ThreadSeconds() + PerRun<SpriteLibrary>().SecondsWaited(); }
+double WorkSeconds() { return ThreadSeconds() + PerRun<Waits>().seconds; }
 
 void WindowPace::Keep() {
   if (PerRun<SpriteLibrary>().IsDecoding()) std::this_thread::sleep_until(last_ + kFramePeriod);

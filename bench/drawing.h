@@ -9,8 +9,8 @@ namespace tessory {
 // Draws the current run to the end, as the window would.
 void DrawFrame();
 
-// This thread's processor time, with the time by the clock that it waited for pages: decoding
-// them on other threads takes none of its own.
+// This thread's processor time, with the time by the clock that it waited for other threads, as
+// for pages to be decoded.
 double WorkSeconds();
 
 // The driver's time is virtual, but pages are decoded in real time: while they are, frames keep

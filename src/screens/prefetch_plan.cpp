@@ -12,8 +12,8 @@ namespace {
 
 // The board stays drawn under every screen, and home is the one that a launch opens over it.
 constexpr std::array<std::string_view, 2> kFirstScreens{"Game", StateManager::defaultStateName};
-// The wheel's stand shows as its slide begins; the others are large and a tap away.
-constexpr std::array<std::string_view, 3> kScreensFromHome{"SpinWheel", "Package", "Shop"};
+// The wheel's stand shows as its slide begins. The others come in during their slides.
+constexpr std::array<std::string_view, 1> kScreensFromHome{"SpinWheel"};
 
 }  // namespace
 

@@ -10,15 +10,17 @@
 #include "engine/core/runtime.h"
 #include "engine/gfx/backend/pixels.h"
 #include "engine/gfx/texture.h"
+#include "engine/timing/waits.h"
 #include "platform/fatal_error.h"
 #include "platform/image/bitmap.h"
 #include "platform/storage/files.h"
-#include "platform/time/clock.h"
 
 namespace tessory {
 namespace {
 
 constexpr std::string_view kSharedPagePrefix = "core_";
+// Of the pages asked for ahead. Those that a frame draws start at once.
+constexpr std::ptrdiff_t kMostDecodesAhead = 2;
 // A level is left out while the next still has this many texels for each pixel of the screen:
 // the screen then shows little more of it, and it takes four times the memory.
 constexpr float kLeastTexelsPerPixel = 0.75f;
@@ -44,6 +46,15 @@ float ScreenDensity() {
 }
 
 Rect Scaled(const Rect& rect, float scale) { return {rect.min * scale, rect.max * scale}; }
+
+template <class T>
+bool IsReady(const std::future<T>& future) {
+  return future.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+}
+
+bool Contains(const std::vector<int>& list, int value) {
+  return std::ranges::find(list, value) != list.end();
+}
 
 }  // namespace
 
@@ -127,32 +138,36 @@ void SpriteLibrary::PreloadSharedPages() {
 
 void SpriteLibrary::Prefetch(const SpriteFrame& frame) {
   const Page& page = pages_[frame.page];
-  if (!drawing_ || page.texture || page.decoding.valid()) return;
+  if (!drawing_ || page.texture || page.decoding.valid() || Contains(wanted_, frame.page)) return;
   // Room is made only for what is drawn: a page asked for ahead pushes out none.
   if (!page.shared && TexelsInUse() + KeptTexels(page) > texelBudget) return;
-  StartDecoding(frame.page);
+  wanted_.push_back(frame.page);
+  StartWanted();
 }
 
 Texture& SpriteLibrary::PageOf(const SpriteFrame& frame) {
   Page& page = pages_[frame.page];
   if (!page.texture) {
+    std::erase(wanted_, frame.page);
     StartDecoding(frame.page);
-    const double start = platform::MonotonicSeconds();
-    page.decoding.wait();
-    secondsWaited_ += platform::MonotonicSeconds() - start;
+    WaitCounted(page.decoding);
     Adopt(frame.page);
   }
   page.lastDrawnInFrame = frame_;
   return *page.texture;
 }
 
-// One page a frame, so that uploads into a software GL do not pile up in one.
 void SpriteLibrary::EndFrame() {
   ++frame_;
+  AdoptOneDecoded();
+  StartWanted();
+}
+
+// One page a frame, so that uploads into a software GL do not pile up in one.
+void SpriteLibrary::AdoptOneDecoded() {
   for (int index = 0; index < std::ssize(pages_); ++index) {
     Page& page = pages_[index];
-    if (!page.decoding.valid()) continue;
-    if (page.decoding.wait_for(std::chrono::seconds(0)) != std::future_status::ready) continue;
+    if (!page.decoding.valid() || !IsReady(page.decoding)) continue;
     Adopt(index);
     page.texture->Bind();
     // As if just drawn: it was asked for to be drawn soon.
@@ -161,10 +176,20 @@ void SpriteLibrary::EndFrame() {
   }
 }
 
+// A decoded page holds its texels until it is adopted, so those come in a few at a time.
+void SpriteLibrary::StartWanted() {
+  const auto inFlight = [this] {
+    return std::ranges::count_if(pages_, [](const Page& page) { return page.decoding.valid(); });
+  };
+  while (!wanted_.empty() && inFlight() < kMostDecodesAhead) {
+    StartDecoding(wanted_.front());
+    wanted_.erase(wanted_.begin());
+  }
+}
+
 bool SpriteLibrary::IsDecoding() const {
-  return std::ranges::any_of(pages_, [](const Page& page) {
-    return page.decoding.valid() &&
-           page.decoding.wait_for(std::chrono::seconds(0)) != std::future_status::ready;
+  return !wanted_.empty() || std::ranges::any_of(pages_, [](const Page& page) {
+    return page.decoding.valid() && !IsReady(page.decoding);
   });
 }
 
@@ -233,8 +258,10 @@ int SpriteLibrary::KeptTexels(const Page& page) {
 
 int SpriteLibrary::TexelsInUse() const {
   int texels = 0;
-  for (const Page& page : pages_) {
-    if (!page.shared && (page.texture || page.decoding.valid())) texels += KeptTexels(page);
+  for (int index = 0; index < std::ssize(pages_); ++index) {
+    const Page& page = pages_[index];
+    const bool inUse = page.texture || page.decoding.valid() || Contains(wanted_, index);
+    if (!page.shared && inUse) texels += KeptTexels(page);
   }
   return texels;
 }

@@ -65,8 +65,6 @@ class SpriteLibrary {
   // Called after each frame that is drawn, with GL at hand: uploads a page that has come in.
   void EndFrame();
   int LoadedPageCount() const;
-  // How long drawing has waited for pages to be decoded, by the clock.
-  double SecondsWaited() const { return secondsWaited_; }
   // Whether a page is being decoded, which goes on in real time.
   bool IsDecoding() const;
 
@@ -74,6 +72,8 @@ class SpriteLibrary {
   struct Page;
   struct Decoded;
 
+  void AdoptOneDecoded();
+  void StartWanted();
   void StartDecoding(int index);
   void Adopt(int index);
   static Decoded Decode(const std::string& path, int skipped, const std::vector<Rect>& texels);
@@ -84,9 +84,10 @@ class SpriteLibrary {
 
   std::vector<Page> pages_;
   std::map<std::string, SpriteFrame, std::less<>> frames_;
+  // Pages asked for ahead that wait for their turn to be decoded, first first.
+  std::vector<int> wanted_;
   int64_t frame_ = 0;
   bool drawing_ = false;
-  double secondsWaited_ = 0;
 };
 
 }  // namespace tessory

@@ -31,6 +31,10 @@
 namespace tessory {
 namespace {
 
+// The pages of the screens a tap away are asked for once the slide and what its end starts are
+// over, in an idle frame.
+constexpr float kPrefetchDelay = 0.5f;
+
 // The taller the screen, the further the panel travels and the less it may overshoot.
 float OvershootOf(const Node& panel) {
   constexpr float kOvershoot = 1.7f, kLayoutHeight = 1024;
@@ -108,7 +112,7 @@ void StateHome::OnEnter(bool isAnim) {
   SetTextCoin(GameData::GetCoin());
   UpdateUIButtonEndLess();
   canvas().SetEnabled(true);
-  PrefetchScreensFromHome();
+  CallAfter(kPrefetchDelay, [] { PrefetchScreensFromHome(); });
   wheelTurn_.Restart();
   callbackAfterIn = [this] {
     StateGame::I().HideTapToPlay2();
