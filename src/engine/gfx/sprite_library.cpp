@@ -78,6 +78,8 @@ struct SpriteLibrary::Page {
   // The fewest texels per layout unit among its sprites.
   float density = std::numeric_limits<float>::max();
   std::future<Decoded> decoding;
+  // Asked for ahead, it comes in between frames; the shared pages come in as they are drawn.
+  bool askedAhead = false;
   std::unique_ptr<Texture> texture;
   int64_t lastDrawnInFrame = 0;
 };
@@ -167,7 +169,7 @@ void SpriteLibrary::EndFrame() {
 void SpriteLibrary::AdoptOneDecoded() {
   for (int index = 0; index < std::ssize(pages_); ++index) {
     Page& page = pages_[index];
-    if (!page.decoding.valid() || !IsReady(page.decoding)) continue;
+    if (!page.askedAhead || !page.decoding.valid() || !IsReady(page.decoding)) continue;
     Adopt(index);
     page.texture->Bind();
     // As if just drawn: it was asked for to be drawn soon.
@@ -183,6 +185,7 @@ void SpriteLibrary::StartWanted() {
   };
   while (!wanted_.empty() && inFlight() < kMostDecodesAhead) {
     StartDecoding(wanted_.front());
+    pages_[wanted_.front()].askedAhead = true;
     wanted_.erase(wanted_.begin());
   }
 }
@@ -229,6 +232,7 @@ void SpriteLibrary::Adopt(int index) {
   Page& page = pages_[index];
   if (!page.shared) MakeRoomFor(KeptTexels(page));
   Decoded decoded = page.decoding.get();
+  page.askedAhead = false;
   if (!decoded.levels) throw FatalError(page.path + " is missing or damaged");
 
   auto sprite = decoded.sprites.begin();

@@ -6,6 +6,7 @@
 #include "art/icons.h"
 #include "art/ui.h"
 #include "engine/core/device.h"
+#include "engine/gfx/backend/pixels.h"
 #include "engine/gfx/texture.h"
 #include "engine/timing/routine.h"
 #include "engine/timing/waits.h"
@@ -30,17 +31,25 @@ std::string FileUrl(std::string_view path) {
   return url;
 }
 
+// On another thread: the whole picture, premultiplied as a texture keeps it.
+std::optional<Texture::Levels> ReadPicture(const std::string& path) {
+  std::optional<platform::Bitmap> picture = platform::Bitmap::Load(path);
+  if (!picture) return std::nullopt;
+  const bool opaque = Premultiply(picture->pixels);
+  return Texture::Levels{.picture = std::move(*picture), .opaque = opaque};
+}
+
 // As a print with a white border. False when the file is no picture.
-bool AddPreview(Node& panel, std::optional<platform::Bitmap> bitmap) {
+bool AddPreview(Node& panel, std::optional<Texture::Levels> picture) {
   Node& print = kit::AddImage(panel, art::ui::card, {{0, 118}, kPrintSize}).node();
-  if (!bitmap) {
+  if (!picture) {
     kit::AddIcon(print, art::icons::alert, {0, 50}, 90);
     kit::AddText(print, "The picture could not be read.", kit::Ink(24), {{0, -30}});
     return false;
   }
-  Image& picture = kit::AddImage(print, art::ui::white, {{0, 24}, kPictureSize});
-  picture.SetTexture(std::make_shared<Texture>(std::move(*bitmap), Texture::Filter::Mipmapped));
-  picture.preserveAspect = true;
+  Image& preview = kit::AddImage(print, art::ui::white, {{0, 24}, kPictureSize});
+  preview.SetTexture(std::make_shared<Texture>(std::move(*picture)));
+  preview.preserveAspect = true;
   return true;
 }
 
@@ -69,7 +78,7 @@ void ShareText(const std::string& text) {
 // The overlay's first frame shows nothing of it, and its panel waits for the picture until the
 // next: reading the file takes longer than a frame.
 Routine ShareWhenRead(Overlay& overlay, std::string picturePath, std::string text,
-                      std::future<std::optional<platform::Bitmap>> picture) {
+                      std::future<std::optional<Texture::Levels>> picture) {
   co_await NextFrame();
   WaitCounted(picture);
   Node& panel = overlay.AddPanel("SHARE", {kPanelWidth, 680});
@@ -97,9 +106,8 @@ Routine ShareWhenRead(Overlay& overlay, std::string picturePath, std::string tex
 void LocalShareSheet::Share(const std::string& picturePath, const std::string& text) {
   if (picturePath.empty()) return ShareText(text);
   Overlay& overlay = Overlay::Open("share");
-  overlay.StartRoutine(
-      ShareWhenRead(overlay, picturePath, text,
-                    std::async(std::launch::async, platform::Bitmap::Load, picturePath)));
+  overlay.StartRoutine(ShareWhenRead(overlay, picturePath, text,
+                                     std::async(std::launch::async, ReadPicture, picturePath)));
 }
 
 }  // namespace tessory::sdk
