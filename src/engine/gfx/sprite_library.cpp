@@ -151,8 +151,12 @@ Texture& SpriteLibrary::PageOf(const SpriteFrame& frame) {
   Page& page = pages_[frame.page];
   if (!page.texture) {
     std::erase(wanted_, frame.page);
-    StartDecoding(frame.page);
-    WaitCounted(page.decoding);
+    // One on its way is waited for; one not asked for is decoded here, as it is needed now.
+    if (page.decoding.valid()) {
+      WaitCounted(page.decoding);
+    } else {
+      StartDecoding(frame.page, std::launch::deferred);
+    }
     Adopt(frame.page);
   }
   page.lastDrawnInFrame = frame_;
@@ -196,15 +200,14 @@ bool SpriteLibrary::IsDecoding() const {
   });
 }
 
-void SpriteLibrary::StartDecoding(int index) {
+void SpriteLibrary::StartDecoding(int index, std::launch policy) {
   Page& page = pages_[index];
   if (page.texture || page.decoding.valid()) return;
   std::vector<Rect> sprites;
   for (const auto& [name, frame] : frames_) {
     if (frame.page == index) sprites.push_back(frame.texels);
   }
-  page.decoding =
-      std::async(std::launch::async, Decode, page.path, SkippedLevels(page), std::move(sprites));
+  page.decoding = std::async(policy, Decode, page.path, SkippedLevels(page), std::move(sprites));
 }
 
 // On another thread: it touches nothing of the library.

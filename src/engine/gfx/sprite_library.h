@@ -1,5 +1,6 @@
 #pragma once
 
+#include <future>
 #include <map>
 #include <memory>
 #include <optional>
@@ -30,10 +31,10 @@ struct SpriteFrame {
   bool IsSliced() const { return borderMin + borderMax != Vec2(0, 0); }
 };
 
-// The baked sprites; reach it with PerRun<SpriteLibrary>(). A page is decoded on another thread,
-// without the mipmap levels that are too fine for the screen: ahead of time when it is asked for,
-// or else when it is first drawn, which then waits for it. Whatever is missing or broken is a
-// FatalError.
+// The baked sprites; reach it with PerRun<SpriteLibrary>(). A page is decoded without the mipmap
+// levels that are too fine for the screen: on another thread when it is asked for ahead, and the
+// frame that first draws it waits for what is left; or else in that frame. Whatever is missing or
+// broken is a FatalError.
 class SpriteLibrary {
  public:
   // Beside the pages that all screens share, this many texels stay loaded, counted in the largest
@@ -74,7 +75,7 @@ class SpriteLibrary {
 
   void AdoptOneDecoded();
   void StartWanted();
-  void StartDecoding(int index);
+  void StartDecoding(int index, std::launch policy = std::launch::async);
   void Adopt(int index);
   static Decoded Decode(const std::string& path, int skipped, const std::vector<Rect>& texels);
   static int SkippedLevels(const Page& page);
