@@ -19,7 +19,7 @@ namespace tessory {
 namespace {
 
 constexpr std::string_view kSharedPagePrefix = "core_";
-// Of the pages asked for ahead. Those that a frame draws start at once.
+// Pages decoded on other threads at once, or held decoded until they are uploaded.
 constexpr std::ptrdiff_t kMostDecodesAhead = 2;
 // A level is left out while the next still has this many texels for each pixel of the screen:
 // the screen then shows little more of it, and it takes four times the memory.
