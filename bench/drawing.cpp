@@ -2,17 +2,23 @@
 
 #include <algorithm>
 #include <ctime>
+#include <thread>
 
 #include "engine/core/runtime.h"
 #include "engine/gfx/backend/draw_queue.h"
 #include "engine/gfx/backend/gl_pipeline.h"
 #include "engine/gfx/painter.h"
 #include "engine/gfx/renderer.h"
+#include "engine/gfx/sprite_library.h"
 #include "engine/gfx/texture.h"
+#include "engine/timing/waits.h"
+#include "meters.h"
 #include "platform/gl.h"
 
 namespace tessory {
 namespace {
+
+constexpr auto kFramePeriod = std::chrono::microseconds(16'667);
 
 // Of all threads, as a software GL draws on its own.
 template <class Draw>
@@ -56,6 +62,13 @@ class FullQuad {
 void DrawFrame() {
   PerRun<Renderer>().DrawFrame(WholeScreen());
   glFinish();
+}
+
+double WorkSeconds() { return ThreadSeconds() + PerRun<Waits>().seconds; }
+
+void WindowPace::Keep() {
+  if (PerRun<SpriteLibrary>().IsDecoding()) std::this_thread::sleep_until(last_ + kFramePeriod);
+  last_ = std::chrono::steady_clock::now();
 }
 
 void MeasureDrawing(benchmark::State& state) {

@@ -5,6 +5,7 @@
 #include <fmt/core.h>
 #include <fmt/ranges.h>
 
+#include "drawing.h"
 #include "driver/driver.h"
 #include "meters.h"
 #include "tour/tour.h"
@@ -13,6 +14,9 @@ namespace tessory {
 namespace {
 
 constexpr int kRepeats = 3;
+// A window draws every frame, which this leaves out of the timing; a frame in thirty is enough
+// for GL and the pages to stand as they would.
+constexpr int kFramesBetweenDraws = 30;
 
 struct WorstFrame {
   double seconds = 0;
@@ -24,10 +28,16 @@ struct WorstFrame {
 WorstFrame PlayTo(const TourStop& stop) {
   WorstFrame worst;
   Driver driver;
+  WindowPace pace;
   double start = 0;
-  driver.beforeFrame = [&] { start = ThreadSeconds(); };
+  int frame = 0;
+  driver.beforeFrame = [&] {
+    pace.Keep();
+    start = WorkSeconds();
+  };
   driver.afterFrame = [&] {
-    const double seconds = ThreadSeconds() - start;
+    const double seconds = WorkSeconds() - start;
+    if (frame++ % kFramesBetweenDraws == 0) DrawFrame();
     if (seconds <= worst.seconds) return;
     const Observation seen = Glance();
     if (seen.screen == "Launch") return;

@@ -9,6 +9,9 @@
 namespace tessory {
 namespace {
 
+// Every frame, as a window draws.
+constexpr int kFramesBetweenDraws = 1;
+
 void Draw(benchmark::State& state, const TourStop& stop) {
   Driver driver;
   stop.Reach(driver);
@@ -57,16 +60,17 @@ BENCHMARK_CAPTURE(Allocations, BlockHeld, [](Visitor& v) {
 
 // Draws the way to every stop. window/measure.py runs it alone, for the peak of its memory.
 void WholeTour(benchmark::State& state) {
-  constexpr int kFramesBetweenDraws = 30;
   double longestDraw = 0;
   for (auto _ : state) {
     for (const TourStop& stop : TourStops()) {
       Driver driver;
+      WindowPace pace;
+      driver.beforeFrame = [&] { pace.Keep(); };
       driver.afterFrame = [&, frame = 0]() mutable {
         if (frame++ % kFramesBetweenDraws != 0) return;
-        const double start = ThreadSeconds();
+        const double start = WorkSeconds();
         DrawFrame();
-        if (frame > 1) longestDraw = std::max(longestDraw, ThreadSeconds() - start);
+        if (frame > 1) longestDraw = std::max(longestDraw, WorkSeconds() - start);
       };
       stop.Reach(driver);
     }

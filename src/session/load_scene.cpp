@@ -6,6 +6,7 @@
 #include "engine/timing/time.h"
 #include "foundation/audio/audio_manager.h"
 #include "foundation/constant.h"
+#include "screens/prefetch_plan.h"
 #include "services/analytics/game_event_log.h"
 #include "services/consent/ump_manager.h"
 #include "services/remote/firebase_remote_config_mgr.h"
@@ -38,6 +39,7 @@ Routine LoadScene::LoadingScreen() {
        t -= Time::SmoothDelta()) {
     co_await NextFrame();
   }
+  PrefetchFirstScreens(*load.Scene());
   co_await WaitForServices();
   load.AllowActivation();
   // The first screen enters as the bar fills, and drops any switch asked meanwhile: touches must

@@ -4,6 +4,7 @@
 #include "art/ui.h"
 #include "engine/gfx/canvas.h"
 #include "engine/gfx/image.h"
+#include "engine/gfx/page_prefetch.h"
 #include "engine/gfx/renderer.h"
 #include "engine/gfx/sprite_library.h"
 #include "engine/gfx/texture.h"
@@ -356,6 +357,38 @@ TEST_F(RenderTest, PagesLoadWhenDrawnAndThoseOutOfViewMakeRoom) {
   frame.SetActive(true);
   Shoot();
   EXPECT_THAT(At(-24, 24), Looks(kRed));
+}
+
+TEST_F(RenderTest, PagesAskedForAheadComeInBetweenFramesAndPushNoneOut) {
+  constexpr int kPage = 40 * 40;
+  library.texelBudget = 3 * kPage;
+  Node& asleep = canvas.AddChild("asleep", false);
+  AddFinePage("ahead").node().SetParent(asleep);
+  AddFinePage("inactive").node().SetParent(asleep.AddChild("off", false));
+  Image& skipped = AddFinePage("skipped");
+  skipped.node().SetParent(asleep.AddChild("skipped"));
+  const auto settle = [&] {
+    for (int frame = 0; frame < 1000 && library.IsDecoding(); ++frame) Shoot();
+    for (int frame = 0; frame < 3; ++frame) Shoot();
+  };
+
+  PrefetchPagesUnder(asleep);
+  canvas.AddChild("dot").SetSize({9, 9}).Add<Image>(art::ui::circle);
+  settle();
+  const int drawn = library.LoadedPageCount();
+  PrefetchPagesUnder(asleep, [](const Node& node) { return node.Name() == "skipped"; });
+  settle();
+  EXPECT_EQ(library.LoadedPageCount(), drawn + 1)
+      << "only the active one that is not skipped, and none before the first draw";
+
+  library.texelBudget = kPage;
+  PrefetchPageOf(skipped.sprite());
+  settle();
+  EXPECT_EQ(library.LoadedPageCount(), drawn + 1) << "none is pushed out for one asked ahead";
+  skipped.node().SetParent(canvas);
+  Shoot();
+  EXPECT_EQ(library.LoadedPageCount(), drawn + 1) << "but one drawn makes room";
+  EXPECT_THAT(At(-10, 10), Looks(kRed));
 }
 
 TEST_F(RenderTest, APageLeavesOutTheLevelsTooFineForTheScreen) {

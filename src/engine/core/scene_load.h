@@ -17,6 +17,8 @@ class SceneLoad final : public Component {
   static SceneLoad& Begin(Stage& stage, Template scene);
 
   float Progress() const { return progress_; }
+  // Null until the building begins.
+  const Node* Scene() const { return root_.Get(); }
   // The scene begins to wake with the next update.
   void AllowActivation() { allowed_ = true; }
 

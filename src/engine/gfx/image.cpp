@@ -206,8 +206,12 @@ Brush Image::MakeBrush() const {
 }
 
 void Image::Draw(Painter& painter, const Placement& placement) {
-  if (Alpha() <= 0 || placement.rect.IsEmpty() || NativeSize().x * NativeSize().y <= 0) return;
-  if (!painter.Shows(placement, placement.rect)) return;
+  if (placement.rect.IsEmpty() || NativeSize().x * NativeSize().y <= 0) return;
+  if (Alpha() <= 0 || !painter.Shows(placement, placement.rect)) {
+    // Yet to fade or slide into view, as a screen on its way in.
+    if (frame_) PerRun<SpriteLibrary>().Prefetch(*frame_);
+    return;
+  }
 
   const SpriteFrame frame =
       frame_ ? *frame_ : SpriteFrame{.texels = texture_->Texels(), .size = NativeSize()};

@@ -10,6 +10,7 @@
 #include "engine/core/runtime.h"
 #include "engine/gfx/backend/pixels.h"
 #include "engine/gfx/texture.h"
+#include "engine/timing/waits.h"
 #include "platform/fatal_error.h"
 #include "platform/image/bitmap.h"
 #include "platform/storage/files.h"
@@ -18,6 +19,8 @@ namespace tessory {
 namespace {
 
 constexpr std::string_view kSharedPagePrefix = "core_";
+// Pages decoded on other threads at once, or held decoded until they are uploaded.
+constexpr std::ptrdiff_t kMostDecodesAhead = 2;
 // A level is left out while the next still has this many texels for each pixel of the screen:
 // the screen then shows little more of it, and it takes four times the memory.
 constexpr float kLeastTexelsPerPixel = 0.75f;
@@ -44,7 +47,28 @@ float ScreenDensity() {
 
 Rect Scaled(const Rect& rect, float scale) { return {rect.min * scale, rect.max * scale}; }
 
+template <class T>
+bool IsReady(const std::future<T>& future) {
+  return future.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+}
+
+bool Contains(const std::vector<int>& list, int value) {
+  return std::ranges::find(list, value) != list.end();
+}
+
 }  // namespace
+
+// What another thread makes of a page: its levels, and what each of its sprites holds, in the
+// order of `frames_`. The sprites stop short at the first that the picture is too small for.
+struct SpriteLibrary::Decoded {
+  struct Sprite {
+    Rect opaqueTexels;
+    bool blank = false;
+  };
+
+  std::optional<Texture::Levels> levels;
+  std::vector<Sprite> sprites;
+};
 
 struct SpriteLibrary::Page {
   std::string path;
@@ -53,7 +77,9 @@ struct SpriteLibrary::Page {
   int height = 0;
   // The fewest texels per layout unit among its sprites.
   float density = std::numeric_limits<float>::max();
-  std::future<std::optional<Texture::Levels>> preloaded;
+  std::future<Decoded> decoding;
+  // Asked for ahead, it comes in between frames; the shared pages come in as they are drawn.
+  bool askedAhead = false;
   std::unique_ptr<Texture> texture;
   int64_t lastDrawnInFrame = 0;
 };
@@ -106,40 +132,121 @@ const SpriteFrame& SpriteLibrary::Frame(Sprite sprite) const {
 }
 
 void SpriteLibrary::PreloadSharedPages() {
-  for (Page& page : pages_) {
-    if (!page.shared || page.texture || page.preloaded.valid()) continue;
-    page.preloaded = std::async(std::launch::async, Texture::Load, page.path, SkippedLevels(page));
+  drawing_ = true;
+  for (int index = 0; index < std::ssize(pages_); ++index) {
+    if (pages_[index].shared) StartDecoding(index);
   }
+}
+
+void SpriteLibrary::Prefetch(const SpriteFrame& frame) {
+  const Page& page = pages_[frame.page];
+  if (!drawing_ || page.texture || page.decoding.valid() || Contains(wanted_, frame.page)) return;
+  // Room is made only for what is drawn: a page asked for ahead pushes out none.
+  if (!page.shared && TexelsInUse() + KeptTexels(page) > texelBudget) return;
+  wanted_.push_back(frame.page);
+  StartWanted();
 }
 
 Texture& SpriteLibrary::PageOf(const SpriteFrame& frame) {
   Page& page = pages_[frame.page];
-  if (!page.texture) Load(frame.page);
+  if (!page.texture) {
+    std::erase(wanted_, frame.page);
+    // One on its way is waited for; one not asked for is decoded here, as it is needed now.
+    if (page.decoding.valid()) {
+      WaitCounted(page.decoding);
+    } else {
+      StartDecoding(frame.page, std::launch::deferred);
+    }
+    Adopt(frame.page);
+  }
   page.lastDrawnInFrame = frame_;
   return *page.texture;
 }
 
-void SpriteLibrary::Load(int index) {
+void SpriteLibrary::EndFrame() {
+  ++frame_;
+  AdoptOneDecoded();
+  StartWanted();
+}
+
+// One page a frame, so that uploads into a software GL do not pile up in one.
+void SpriteLibrary::AdoptOneDecoded() {
+  for (int index = 0; index < std::ssize(pages_); ++index) {
+    Page& page = pages_[index];
+    if (!page.askedAhead || !page.decoding.valid() || !IsReady(page.decoding)) continue;
+    Adopt(index);
+    page.texture->Bind();
+    // As if just drawn: it was asked for to be drawn soon.
+    page.lastDrawnInFrame = frame_;
+    return;
+  }
+}
+
+// A decoded page holds its texels until it is adopted, so those come in a few at a time.
+void SpriteLibrary::StartWanted() {
+  const auto inFlight = [this] {
+    return std::ranges::count_if(pages_, [](const Page& page) { return page.decoding.valid(); });
+  };
+  while (!wanted_.empty() && inFlight() < kMostDecodesAhead) {
+    StartDecoding(wanted_.front());
+    pages_[wanted_.front()].askedAhead = true;
+    wanted_.erase(wanted_.begin());
+  }
+}
+
+bool SpriteLibrary::IsDecoding() const {
+  return !wanted_.empty() || std::ranges::any_of(pages_, [](const Page& page) {
+    return page.decoding.valid() && !IsReady(page.decoding);
+  });
+}
+
+void SpriteLibrary::StartDecoding(int index, std::launch policy) {
   Page& page = pages_[index];
-  if (!page.shared) MakeRoomFor(KeptTexels(page));
-  std::optional<Texture::Levels> levels =
-      page.preloaded.valid() ? page.preloaded.get() : Texture::Load(page.path, SkippedLevels(page));
-  if (!levels) throw FatalError(page.path + " is missing or damaged");
+  if (page.texture || page.decoding.valid()) return;
+  std::vector<Rect> sprites;
+  for (const auto& [name, frame] : frames_) {
+    if (frame.page == index) sprites.push_back(frame.texels);
+  }
+  page.decoding = std::async(policy, Decode, page.path, SkippedLevels(page), std::move(sprites));
+}
+
+// On another thread: it touches nothing of the library.
+SpriteLibrary::Decoded SpriteLibrary::Decode(const std::string& path, int skipped,
+                                             const std::vector<Rect>& sprites) {
+  Decoded decoded{.levels = Texture::Load(path, skipped)};
+  if (!decoded.levels) return decoded;
 
   // The frames are in the texels of the largest level, which may be left out.
-  const platform::Bitmap& picture = levels->picture;
-  const float scale = std::ldexp(1.f, levels->first);
+  const platform::Bitmap& picture = decoded.levels->picture;
+  const float scale = std::ldexp(1.f, decoded.levels->first);
   const Rect whole{{0, 0}, Vec2(picture.width, picture.height)};
-  for (auto& [name, frame] : frames_) {
-    if (frame.page != index) continue;
-    const Rect texels = Scaled(frame.texels, 1 / scale);
+  for (const Rect& sprite : sprites) {
+    const Rect texels = Scaled(sprite, 1 / scale);
     // Halving drops the last texel of an odd side.
     const Rect kept{texels.min, {std::floor(texels.max.x), std::floor(texels.max.y)}};
-    if (kept.Intersection(whole) != kept) throw FatalError(page.path + " is too small for " + name);
-    frame.opaqueTexels = Scaled(OpaqueCore(picture, texels), scale);
-    frame.blank = IsPlainWhite(picture, texels);
+    if (kept.Intersection(whole) != kept) break;
+    decoded.sprites.push_back(
+        {Scaled(OpaqueCore(picture, texels), scale), IsPlainWhite(picture, texels)});
   }
-  page.texture = std::make_unique<Texture>(std::move(*levels));
+  return decoded;
+}
+
+void SpriteLibrary::Adopt(int index) {
+  Page& page = pages_[index];
+  if (!page.shared) MakeRoomFor(KeptTexels(page));
+  Decoded decoded = page.decoding.get();
+  page.askedAhead = false;
+  if (!decoded.levels) throw FatalError(page.path + " is missing or damaged");
+
+  auto sprite = decoded.sprites.begin();
+  for (auto& [name, frame] : frames_) {
+    if (frame.page != index) continue;
+    if (sprite == decoded.sprites.end()) throw FatalError(page.path + " is too small for " + name);
+    frame.opaqueTexels = sprite->opaqueTexels;
+    frame.blank = sprite->blank;
+    ++sprite;
+  }
+  page.texture = std::make_unique<Texture>(std::move(*decoded.levels));
 }
 
 int SpriteLibrary::SkippedLevels(const Page& page) {
@@ -154,6 +261,16 @@ int SpriteLibrary::SkippedLevels(const Page& page) {
 int SpriteLibrary::KeptTexels(const Page& page) {
   const int skipped = SkippedLevels(page);
   return (page.width >> skipped) * (page.height >> skipped);
+}
+
+int SpriteLibrary::TexelsInUse() const {
+  int texels = 0;
+  for (int index = 0; index < std::ssize(pages_); ++index) {
+    const Page& page = pages_[index];
+    const bool inUse = page.texture || page.decoding.valid() || Contains(wanted_, index);
+    if (!page.shared && inUse) texels += KeptTexels(page);
+  }
+  return texels;
 }
 
 void SpriteLibrary::MakeRoomFor(int texels) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <future>
 #include <map>
 #include <memory>
 #include <optional>
@@ -30,9 +31,10 @@ struct SpriteFrame {
   bool IsSliced() const { return borderMin + borderMax != Vec2(0, 0); }
 };
 
-// The baked sprites; reach it with PerRun<SpriteLibrary>(). A page is decoded when it is first
-// drawn, without the mipmap levels that are too fine for the screen. Whatever is missing or broken
-// is a FatalError.
+// The baked sprites; reach it with PerRun<SpriteLibrary>(). A page is decoded without the mipmap
+// levels that are too fine for the screen: on another thread when it is asked for ahead, and the
+// frame that first draws it waits for what is left; or else in that frame. Whatever is missing or
+// broken is a FatalError.
 class SpriteLibrary {
  public:
   // Beside the pages that all screens share, this many texels stay loaded, counted in the largest
@@ -52,25 +54,41 @@ class SpriteLibrary {
   // In layout units.
   Vec2 Size(Sprite sprite) const { return Frame(sprite).size; }
 
-  // Starts decoding the pages that all screens share, on other threads.
+  // Starts decoding the pages that all screens share, on other threads. The renderer calls it
+  // before it first draws.
   void PreloadSharedPages();
+  // Starts decoding the sprite's page on another thread, so that it is ready when it comes into
+  // view, if the budget has room for it beside those kept and on their way. Not before the first
+  // draw: a run that draws nothing decodes nothing.
+  void Prefetch(const SpriteFrame& frame);
   // The page to draw a sprite from in this frame.
   Texture& PageOf(const SpriteFrame& frame);
-  // Called after each frame that is drawn.
-  void EndFrame() { ++frame_; }
+  // Called after each frame that is drawn, with GL at hand: uploads a page that has come in.
+  void EndFrame();
   int LoadedPageCount() const;
+  // Whether a page is being decoded, which goes on in real time.
+  bool IsDecoding() const;
 
  private:
   struct Page;
+  struct Decoded;
 
-  void Load(int index);
+  void AdoptOneDecoded();
+  void StartWanted();
+  void StartDecoding(int index, std::launch policy = std::launch::async);
+  void Adopt(int index);
+  static Decoded Decode(const std::string& path, int skipped, const std::vector<Rect>& texels);
   static int SkippedLevels(const Page& page);
   static int KeptTexels(const Page& page);
+  int TexelsInUse() const;
   void MakeRoomFor(int texels);
 
   std::vector<Page> pages_;
   std::map<std::string, SpriteFrame, std::less<>> frames_;
+  // Pages asked for ahead that wait for their turn to be decoded, first first.
+  std::vector<int> wanted_;
   int64_t frame_ = 0;
+  bool drawing_ = false;
 };
 
 }  // namespace tessory

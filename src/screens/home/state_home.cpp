@@ -16,6 +16,7 @@
 #include "rewards/wheel/state_spinwheel.h"
 #include "screens/add_screen.h"
 #include "screens/home/home_view.h"
+#include "screens/prefetch_plan.h"
 #include "screens/rating_cotroller.h"
 #include "screens/state_manager.h"
 #include "sdk/services.h"
@@ -29,6 +30,10 @@
 
 namespace tessory {
 namespace {
+
+// The pages of the screens a tap away are asked for once the slide and what its end starts are
+// over, in an idle frame.
+constexpr float kPrefetchDelay = 0.5f;
 
 // The taller the screen, the further the panel travels and the less it may overshoot.
 float OvershootOf(const Node& panel) {
@@ -107,6 +112,7 @@ void StateHome::OnEnter(bool isAnim) {
   SetTextCoin(GameData::GetCoin());
   UpdateUIButtonEndLess();
   canvas().SetEnabled(true);
+  CallAfter(kPrefetchDelay, [] { PrefetchScreensFromHome(); });
   wheelTurn_.Restart();
   callbackAfterIn = [this] {
     StateGame::I().HideTapToPlay2();

@@ -1,11 +1,15 @@
 #include "sdk/local/local_share_sheet.h"
 
 #include <filesystem>
+#include <future>
 
 #include "art/icons.h"
 #include "art/ui.h"
 #include "engine/core/device.h"
+#include "engine/gfx/backend/pixels.h"
 #include "engine/gfx/texture.h"
+#include "engine/timing/routine.h"
+#include "engine/timing/waits.h"
 #include "engine/tween/tween.h"
 #include "platform/http.h"
 #include "platform/image/bitmap.h"
@@ -27,18 +31,25 @@ std::string FileUrl(std::string_view path) {
   return url;
 }
 
+// On another thread: the whole picture, premultiplied as a texture keeps it.
+std::optional<Texture::Levels> ReadPicture(const std::string& path) {
+  std::optional<platform::Bitmap> picture = platform::Bitmap::Load(path);
+  if (!picture) return std::nullopt;
+  const bool opaque = Premultiply(picture->pixels);
+  return Texture::Levels{.picture = std::move(*picture), .opaque = opaque};
+}
+
 // As a print with a white border. False when the file is no picture.
-bool AddPreview(Node& panel, const std::string& path) {
+bool AddPreview(Node& panel, std::optional<Texture::Levels> picture) {
   Node& print = kit::AddImage(panel, art::ui::card, {{0, 118}, kPrintSize}).node();
-  std::optional<platform::Bitmap> bitmap = platform::Bitmap::Load(path);
-  if (!bitmap) {
+  if (!picture) {
     kit::AddIcon(print, art::icons::alert, {0, 50}, 90);
     kit::AddText(print, "The picture could not be read.", kit::Ink(24), {{0, -30}});
     return false;
   }
-  Image& picture = kit::AddImage(print, art::ui::white, {{0, 24}, kPictureSize});
-  picture.SetTexture(std::make_shared<Texture>(std::move(*bitmap), Texture::Filter::Mipmapped));
-  picture.preserveAspect = true;
+  Image& preview = kit::AddImage(print, art::ui::white, {{0, 24}, kPictureSize});
+  preview.SetTexture(std::make_shared<Texture>(std::move(*picture)));
+  preview.preserveAspect = true;
   return true;
 }
 
@@ -64,12 +75,14 @@ void ShareText(const std::string& text) {
   AddCopyButton(panel, text, -134);
 }
 
-}  // namespace
-
-void LocalShareSheet::Share(const std::string& picturePath, const std::string& text) {
-  if (picturePath.empty()) return ShareText(text);
-  Node& panel = Overlay::Open("share").AddPanel("SHARE", {kPanelWidth, 680});
-  const bool hasPicture = AddPreview(panel, picturePath);
+// The overlay's first frame shows nothing of it, and its panel waits for the picture until the
+// next: reading the file takes longer than a frame.
+Routine ShareWhenRead(Overlay& overlay, std::string picturePath, std::string text,
+                      std::future<std::optional<Texture::Levels>> picture) {
+  co_await NextFrame();
+  WaitCounted(picture);
+  Node& panel = overlay.AddPanel("SHARE", {kPanelWidth, 680});
+  const bool hasPicture = AddPreview(panel, picture.get());
   kit::AddText(panel, text, kit::Ink(26), {{0, 2}, {420, 34}});
 
   AddCopyButton(panel, text, -94);
@@ -81,11 +94,20 @@ void LocalShareSheet::Share(const std::string& picturePath, const std::string& t
     if (!Device().system.OpenUrl(FileUrl(picturePath))) Confirm(open, "NO VIEWER FOUND");
   });
 
-  if (!hasPicture) return;
+  if (!hasPicture) co_return;
   // The folder is the game's own, which means nothing to a player.
   const std::string name = std::filesystem::path(picturePath).filename().string();
   kit::AddText(panel, "Saved as " + name, {.size = 20, .color = kit::kSoftInk},
                {{0, -258}, {420, 30}});
+}
+
+}  // namespace
+
+void LocalShareSheet::Share(const std::string& picturePath, const std::string& text) {
+  if (picturePath.empty()) return ShareText(text);
+  Overlay& overlay = Overlay::Open("share");
+  overlay.StartRoutine(ShareWhenRead(overlay, picturePath, text,
+                                     std::async(std::launch::async, ReadPicture, picturePath)));
 }
 
 }  // namespace tessory::sdk

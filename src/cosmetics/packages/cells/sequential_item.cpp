@@ -4,8 +4,10 @@
 
 #include "cosmetics/packages/packages.h"
 #include "cosmetics/packages/page_view_effects_mgr.h"
+#include "cosmetics/packages/page_view_theme_mgr.h"
 #include "cosmetics/packages/payment.h"
 #include "engine/gfx/image.h"
+#include "engine/gfx/page_prefetch.h"
 #include "engine/text/text.h"
 #include "engine/ui/toggle.h"
 #include "foundation/audio/audio_manager.h"
@@ -105,6 +107,12 @@ Routine SequentialItem::PlayAnimationUnlock() {
   view_.mPanelLock->SetAlpha(1);
   view_.mLockIcon->SetAlpha(1);
   SetUpUi(tab_->CurrentPackage());
+}
+
+void ThemeItem::Update() {
+  if (View().mButton->IsHeld() || View().mToggle->IsHeld()) {
+    PrefetchPageOf(PageViewThemeMgr::I().CurrentPackage().sprite.at(mId));
+  }
 }
 
 void ThemeItem::TrackPurchase() const {

@@ -35,6 +35,10 @@ class ThemeItem final : public SequentialItem {
  public:
   using SequentialItem::SequentialItem;
 
+  // A press may choose the theme, whose background then shows at once: it is read as the finger
+  // comes down.
+  void Update() override;
+
  private:
   std::string Kind() const override { return "ThemeItem"; }
   void TrackPurchase() const override;
