@@ -67,7 +67,8 @@ void DrawFrame() {
 double WorkSeconds() { return ThreadSeconds() + PerRun<Waits>().seconds; }
 
 void WindowPace::Keep() {
-  if (PerRun<SpriteLibrary>().IsDecoding()) std::this_thread::sleep_until(last_ + kFramePeriod);
+  if (PerRun<SpriteLibrary>().IsDecoding() || PerRun<Waits>().pending > 0)
+    std::this_thread::sleep_until(last_ + kFramePeriod);
   last_ = std::chrono::steady_clock::now();
 }
 

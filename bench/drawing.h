@@ -13,8 +13,9 @@ void DrawFrame();
 // for pages to be decoded.
 double WorkSeconds();
 
-// The driver's time is virtual, but pages are decoded in real time: while they are, frames keep
-// a window's pace, so that what a window would have ready is ready.
+// The driver's time is virtual, but pages are decoded, and other threads' results come, in real
+// time: while any are on their way, frames keep a window's pace, so that what a window would have
+// ready is ready.
 class WindowPace {
  public:
   // Before a frame.

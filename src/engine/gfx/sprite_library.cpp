@@ -47,11 +47,6 @@ float ScreenDensity() {
 
 Rect Scaled(const Rect& rect, float scale) { return {rect.min * scale, rect.max * scale}; }
 
-template <class T>
-bool IsReady(const std::future<T>& future) {
-  return future.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
-}
-
 bool Contains(const std::vector<int>& list, int value) {
   return std::ranges::find(list, value) != list.end();
 }

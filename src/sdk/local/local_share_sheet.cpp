@@ -24,6 +24,7 @@ constexpr float kPanelWidth = 500;
 constexpr Vec2 kPrintSize{440, 290};
 constexpr Vec2 kPictureSize{412, 216};
 constexpr Vec2 kButtonSize{400, 74};
+constexpr int kMostFramesHidden = 3;
 
 std::string FileUrl(std::string_view path) {
   std::string url = "file://";
@@ -75,11 +76,16 @@ void ShareText(const std::string& text) {
   AddCopyButton(panel, text, -134);
 }
 
-// The overlay's first frame shows nothing of it, and its panel waits for the picture until the
-// next: reading the file takes longer than a frame.
+// Reading the file takes longer than a frame, so the overlay covers the game at once and shows
+// itself once the picture is there. It waits for the picture in its third frame at the latest: a
+// window has it by then, and the driver's frames, which come at once, show the same.
 Routine ShareWhenRead(Overlay& overlay, std::string picturePath, std::string text,
                       std::future<std::optional<Texture::Levels>> picture) {
-  co_await NextFrame();
+  {
+    const PendingResult pending;
+    for (int frame = 1; frame < kMostFramesHidden && !IsReady(picture); ++frame)
+      co_await NextFrame();
+  }
   WaitCounted(picture);
   Node& panel = overlay.AddPanel("SHARE", {kPanelWidth, 680});
   const bool hasPicture = AddPreview(panel, picture.get());
@@ -94,6 +100,7 @@ Routine ShareWhenRead(Overlay& overlay, std::string picturePath, std::string tex
     if (!Device().system.OpenUrl(FileUrl(picturePath))) Confirm(open, "NO VIEWER FOUND");
   });
 
+  overlay.PopIn();
   if (!hasPicture) co_return;
   // The folder is the game's own, which means nothing to a player.
   const std::string name = std::filesystem::path(picturePath).filename().string();
@@ -105,7 +112,7 @@ Routine ShareWhenRead(Overlay& overlay, std::string picturePath, std::string tex
 
 void LocalShareSheet::Share(const std::string& picturePath, const std::string& text) {
   if (picturePath.empty()) return ShareText(text);
-  Overlay& overlay = Overlay::Open("share");
+  Overlay& overlay = Overlay::OpenHidden("share");
   overlay.StartRoutine(ShareWhenRead(overlay, picturePath, text,
                                      std::async(std::launch::async, ReadPicture, picturePath)));
 }

@@ -33,18 +33,30 @@ Node& AddOverlayCanvas(std::string name, int order) {
 }
 
 Overlay& Overlay::Open(std::string name) {
+  Overlay& overlay = OpenHidden(std::move(name));
+  overlay.PopIn();
+  return overlay;
+}
+
+Overlay& Overlay::OpenHidden(std::string name) {
   auto& stack = PerRun<OpenOverlays>().stack;
   Node& node =
       AddOverlayCanvas(std::move(name), kFirstOverlayOrder + static_cast<int>(stack.size()));
-  Fade(node.Add<CanvasGroup>(), 0, kFadeSeconds).From();
+  node.Add<CanvasGroup>().alpha = 0;
   kit::AddDim(node, 0.8f);
 
   Overlay& overlay = node.Add<Overlay>();
   overlay.content_ = node.AddChild("Content").Stretch();
-  Scale(overlay.content_, 0.92f, 0.25f).From().Ease(Ease::OutBack);
   stack.emplace_back(overlay);
   Runtime::Current().Cover();
   return overlay;
+}
+
+void Overlay::PopIn() {
+  CanvasGroup& group = *node().Get<CanvasGroup>();
+  group.alpha = 1;
+  Fade(group, 0, kFadeSeconds).From();
+  Scale(content_, 0.92f, 0.25f).From().Ease(Ease::OutBack);
 }
 
 std::string Overlay::TopName() {
@@ -71,6 +83,8 @@ void Overlay::BindAccept(Button& button, Action action) {
 
 void Overlay::Close() {
   if (!std::erase(PerRun<OpenOverlays>().stack, Handle<Overlay>(this))) return;
+  // What it was still making ready, such as a picture to show, is no longer wanted.
+  StopAllRoutines();
   Runtime::Current().Uncover();
   RunOnce(onClosed);
 

@@ -12,6 +12,11 @@ class Overlay final : public Component {
  public:
   // `name` is what tools know it by, such as "alert".
   static Overlay& Open(std::string name);
+  // Covers and pauses the game at once, but shows nothing until PopIn: for one that has yet to
+  // read what it shows.
+  static Overlay& OpenHidden(std::string name);
+  // Fades in, and pops its content in.
+  void PopIn();
   // Empty when none is open.
   static std::string TopName();
 
