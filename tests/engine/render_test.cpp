@@ -359,11 +359,12 @@ TEST_F(RenderTest, PagesLoadWhenDrawnAndThoseOutOfViewMakeRoom) {
   EXPECT_THAT(At(-24, 24), Looks(kRed));
 }
 
-TEST_F(RenderTest, PagesAskedForAheadComeInBetweenFramesAndPushNoneOut) {
+TEST_F(RenderTest, PagesAskedForAheadComeInBetweenFramesAndPushOutOnlyOlderGuesses) {
   constexpr int kPage = 40 * 40;
   library.texelBudget = 3 * kPage;
   Node& asleep = canvas.AddChild("asleep", false);
-  AddFinePage("ahead").node().SetParent(asleep);
+  const Image& ahead = AddFinePage("ahead");
+  ahead.node().SetParent(asleep);
   AddFinePage("inactive").node().SetParent(asleep.AddChild("off", false));
   Image& skipped = AddFinePage("skipped");
   skipped.node().SetParent(asleep.AddChild("skipped"));
@@ -381,14 +382,21 @@ TEST_F(RenderTest, PagesAskedForAheadComeInBetweenFramesAndPushNoneOut) {
   EXPECT_EQ(library.LoadedPageCount(), drawn + 1)
       << "only the active one that is not skipped, and none before the first draw";
 
+  const auto isLoaded = [&](const Image& image) {
+    return library.IsLoaded(library.Frame(image.sprite()));
+  };
   library.texelBudget = kPage;
   PrefetchPageOf(skipped.sprite());
   settle();
-  EXPECT_EQ(library.LoadedPageCount(), drawn + 1) << "none is pushed out for one asked ahead";
+  EXPECT_TRUE(isLoaded(skipped) && !isLoaded(ahead))
+      << "a page asked for ahead that no frame has drawn gives way to a newer one";
   skipped.node().SetParent(canvas);
   Shoot();
-  EXPECT_EQ(library.LoadedPageCount(), drawn + 1) << "but one drawn makes room";
   EXPECT_THAT(At(-10, 10), Looks(kRed));
+  PrefetchPageOf(ahead.sprite());
+  settle();
+  EXPECT_TRUE(isLoaded(skipped) && !isLoaded(ahead)) << "one that has been drawn gives way to none";
+  EXPECT_EQ(library.LoadedPageCount(), drawn + 1);
 }
 
 TEST_F(RenderTest, APageLeavesOutTheLevelsTooFineForTheScreen) {

@@ -75,6 +75,8 @@ struct SpriteLibrary::Page {
   std::future<Decoded> decoding;
   // Asked for ahead, it comes in between frames; the shared pages come in as they are drawn.
   bool askedAhead = false;
+  // Came in as asked for ahead, and no frame has drawn it since.
+  bool undrawnGuess = false;
   std::unique_ptr<Texture> texture;
   int64_t lastDrawnInFrame = 0;
 };
@@ -136,8 +138,7 @@ void SpriteLibrary::PreloadSharedPages() {
 void SpriteLibrary::Prefetch(const SpriteFrame& frame) {
   const Page& page = pages_[frame.page];
   if (!drawing_ || page.texture || page.decoding.valid() || Contains(wanted_, frame.page)) return;
-  // Room is made only for what is drawn: a page asked for ahead pushes out none.
-  if (!page.shared && TexelsInUse() + KeptTexels(page) > texelBudget) return;
+  if (!page.shared && !MakeRoomAhead(KeptTexels(page))) return;
   wanted_.push_back(frame.page);
   StartWanted();
 }
@@ -155,6 +156,7 @@ Texture& SpriteLibrary::PageOf(const SpriteFrame& frame) {
     Adopt(frame.page);
   }
   page.lastDrawnInFrame = frame_;
+  page.undrawnGuess = false;
   return *page.texture;
 }
 
@@ -173,6 +175,7 @@ void SpriteLibrary::AdoptOneDecoded() {
     page.texture->Bind();
     // As if just drawn: it was asked for to be drawn soon.
     page.lastDrawnInFrame = frame_;
+    page.undrawnGuess = true;
     return;
   }
 }
@@ -282,6 +285,27 @@ void SpriteLibrary::MakeRoomFor(int texels) {
     texels -= KeptTexels(*page);
     page->texture.reset();
   }
+}
+
+// Only guesses give way, and none unless enough of them do: a page that has been drawn stays
+// until one that is drawn needs its room.
+bool SpriteLibrary::MakeRoomAhead(int texels) {
+  int excess = TexelsInUse() + texels - texelBudget;
+  if (excess <= 0) return true;
+  std::vector<Page*> guesses;
+  for (Page& page : pages_) {
+    if (!page.shared && page.texture && page.undrawnGuess) guesses.push_back(&page);
+  }
+  std::ranges::sort(guesses, {}, &Page::lastDrawnInFrame);
+  size_t enough = 0;
+  for (; enough < guesses.size() && excess > 0; ++enough) excess -= KeptTexels(*guesses[enough]);
+  if (excess > 0) return false;
+  for (size_t index = 0; index < enough; ++index) guesses[index]->texture.reset();
+  return true;
+}
+
+bool SpriteLibrary::IsLoaded(const SpriteFrame& frame) const {
+  return pages_[frame.page].texture != nullptr;
 }
 
 int SpriteLibrary::LoadedPageCount() const {

@@ -40,7 +40,7 @@ class SpriteLibrary {
   // Beside the pages that all screens share, this many texels stay loaded, counted in the largest
   // level that each keeps. A page that would pass it pushes out those that have been out of view
   // longest.
-  int texelBudget = 6'000'000;
+  int texelBudget = 5'000'000;
 
   SpriteLibrary();
   ~SpriteLibrary();
@@ -58,14 +58,16 @@ class SpriteLibrary {
   // before it first draws.
   void PreloadSharedPages();
   // Starts decoding the sprite's page on another thread, so that it is ready when it comes into
-  // view, if the budget has room for it beside those kept and on their way. Not before the first
-  // draw: a run that draws nothing decodes nothing.
+  // view, if the budget has room for it beside those kept and on their way. Room is made only
+  // among pages asked for ahead that no frame has drawn yet, oldest first: a newer guess is the
+  // better one. Not before the first draw: a run that draws nothing decodes nothing.
   void Prefetch(const SpriteFrame& frame);
   // The page to draw a sprite from in this frame.
   Texture& PageOf(const SpriteFrame& frame);
   // Called after each frame that is drawn, with GL at hand: uploads a page that has come in.
   void EndFrame();
   int LoadedPageCount() const;
+  bool IsLoaded(const SpriteFrame& frame) const;
   // Whether a page is being decoded, which goes on in real time.
   bool IsDecoding() const;
 
@@ -82,6 +84,7 @@ class SpriteLibrary {
   static int KeptTexels(const Page& page);
   int TexelsInUse() const;
   void MakeRoomFor(int texels);
+  bool MakeRoomAhead(int texels);
 
   std::vector<Page> pages_;
   std::map<std::string, SpriteFrame, std::less<>> frames_;

@@ -1,5 +1,6 @@
 // Help, the web view and the share sheet.
 #include <filesystem>
+#include <random>
 
 #include "sdk/share_sheet.h"
 #include "sdk/web/web_view.h"
@@ -121,6 +122,32 @@ TEST_F(Sharing, NamesTheFileCopiesTheTextAndOpensOnlyAPictureThatIsThere) {
   game.Wait(0.5);
   EXPECT_EQ(game.machine.system.clipboard, "#tessory");
   EXPECT_THAT(links(), ElementsAre(EndsWith("/my%20score.png")));
+}
+
+// A card's size, and noise, so that it takes frames to read.
+std::string SaveSlowPicture(const std::string& path) {
+  platform::Bitmap picture(1200, 628);
+  std::minstd_rand noise(7);
+  for (uint8_t& byte : picture.pixels) byte = static_cast<uint8_t>(noise());
+  EXPECT_TRUE(picture.SavePng(path));
+  return path;
+}
+
+TEST_F(Sharing, CoversTheGameAtOnceAndShowsItselfOnceThePictureIsRead) {
+  LaunchServices();
+  const std::string path = SaveSlowPicture(game.machine.files.DataPath("score.png"));
+  for (const bool closedAtOnce : {false, true}) {
+    SCOPED_TRACE(closedAtOnce ? "closed at once" : "left open");
+    services().shareSheet->Share(path, "#tessory");
+    EXPECT_EQ(game.State().overlay, "share");
+    EXPECT_FALSE(game.State().Shows("#tessory"));
+    if (closedAtOnce) game.Back();
+    game.Wait(3 * Driver::kFrame);
+    EXPECT_EQ(game.State().Shows("Saved as score.png"), !closedAtOnce);
+    if (!closedAtOnce) Tap("Overlay.Close");
+    game.Wait(0.5);
+    EXPECT_EQ(game.State().overlay, "");
+  }
 }
 
 }  // namespace
