@@ -132,6 +132,8 @@ class Board final : public SceneSingleton<Board> {
   void ResetMaterial();
   // Fades every block out, for a fresh start.
   void DoAnimDestroyAllBlocks(Action callback);
+  // The game over's way to "Continue" or "End", once the interstitial has closed.
+  void OpenResult(std::string_view screen);
 
   // ---- Effects (see BoardEffects).
 
@@ -202,6 +204,7 @@ class Board final : public SceneSingleton<Board> {
 
   Routine GameOver();
   Routine DoAnimGameOver();
+  Routine SwitchToResult(std::string_view screen);
   Routine ThrowSmallestBlocks();
   std::vector<Handle<Block>> LiftOff(const std::vector<Cell>& cells);
   void Throw(const std::vector<Handle<Block>>& blocks);

@@ -13,6 +13,7 @@
 #include "foundation/dev/cheat_manager.h"
 #include "foundation/record/game_data.h"
 #include "rewards/goals/daily_goals.h"
+#include "screens/state_manager.h"
 #include "session/game_manager.h"
 #include "session/game_screen/state_game.h"
 
@@ -87,6 +88,7 @@ void Board::StopPlay() {
   isPlayingAnim = isPushingRow = false;
   prepareToShowCompliment = prepareToShowAdBreak = false;
   GameData::Flags().isRunningEffectGameover = false;
+  StateManager::I().ReleaseShield();
 }
 
 void Board::DeSpawnBoard() {

@@ -34,7 +34,7 @@ void OfferContinueOrEnd() {
       screens.ResetIntersTime();
       screens.ResetAdBreakTime();
     }
-    screens.LoadNextState(canContinue ? "Continue" : "End");
+    Board::I().OpenResult(canContinue ? "Continue" : "End");
   };
   AdsManager::I().ShowInterstitial(open, canContinue ? "PlayContinue" : "Gameover");
 }
@@ -48,9 +48,21 @@ Routine Board::GameOver() {
   OfferContinueOrEnd();
 }
 
+void Board::OpenResult(std::string_view screen) { StartRoutine(SwitchToResult(screen)); }
+
+// Nothing else may take the game meanwhile, so this only waits out a switch that was under way.
+Routine Board::SwitchToResult(std::string_view screen) {
+  StateManager& screens = StateManager::I();
+  co_await Until([&screens] { return screens.IsGameFree(); });
+  // A new game has called the game over off.
+  if (!GameData::Flags().isRunningEffectGameover) co_return;
+  screens.LoadNextState(screen);
+  screens.ReleaseShield();
+}
+
 Routine Board::DoAnimGameOver() {
   GameData::Flags().isRunningEffectGameover = true;
-  StateManager::I().EnableShield();
+  StateManager::I().HoldShield();
   co_await RealSeconds(kPauseBeforeGrey);
 
   AudioManager::PlayEffect("OutOfLine");

@@ -157,7 +157,14 @@ GameState* StateManager::FindPopupByName(std::string_view name) const {
 
 // A tap during a switch would ask for another, which is dropped, and leave its opener half done.
 void StateManager::DisableShield() {
-  if (!isSwitching_ && !GameData::Flags().isRunningEffectContinue) ForceDisableShield();
+  if (!isSwitching_ && !isShieldHeld_ && !GameData::Flags().isRunningEffectContinue) {
+    ForceDisableShield();
+  }
+}
+
+void StateManager::HoldShield() {
+  isShieldHeld_ = true;
+  EnableShield();
 }
 
 void StateManager::EnableShieldWithDuration(float duration) {

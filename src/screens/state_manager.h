@@ -33,6 +33,9 @@ class StateManager final : public UpdatedSceneSingleton<StateManager> {
   void ExitPopUp();
 
   bool IsBusy() const { return isBusy_; }
+  // A request that no touch makes, from the board or a timer, waits for this: otherwise it would
+  // cut into a screen on its way, or be dropped.
+  bool IsGameFree() const { return CurrentStateName() == "Game" && !isBusy_; }
   // During an animated switch this is still the screen being left, unless that is "Compliment".
   std::string_view CurrentStateName() const;
   GameState* GetCurrentGameState() const { return currentGameState_.Get(); }
@@ -49,9 +52,16 @@ class StateManager final : public UpdatedSceneSingleton<StateManager> {
   // ---- The touch shield.
 
   void EnableShield() { imgShield_->SetActive(true); }
-  // Does nothing while the continue effect runs, or during a switch, whose end lowers it.
+  // Does nothing while the continue effect runs, while an effect holds the shield, or during a
+  // switch, whose end lowers it.
   void DisableShield();
   void ForceDisableShield() { imgShield_->SetActive(false); }
+  // For an effect that counts on the shield until its own switch: a popup or panel that finishes
+  // closing meanwhile leaves it up. The effect starts its switch, then lets go, and the end of the
+  // switch lowers the shield.
+  void HoldShield();
+  void ReleaseShield() { isShieldHeld_ = false; }
+  bool IsShieldHeld() const { return isShieldHeld_; }
   void EnableShieldWithDuration(float duration);
   bool IsShieldEnabled() const { return imgShield_->IsActiveSelf(); }
   // The shield is up, the screen that an instant switch left is still sliding away, or the default
@@ -107,6 +117,7 @@ class StateManager final : public UpdatedSceneSingleton<StateManager> {
   int64_t popupBackKeyFrame_ = -1;
   bool isBusy_ = false;
   bool isSwitching_ = false;
+  bool isShieldHeld_ = false;
 };
 
 // It takes charge of every GameState in the scene, so it is added after them.

@@ -29,6 +29,17 @@ class GameOverTest : public SessionTest {
     ASSERT_TRUE(platform::WriteFile(game.machine.files.DataPath("remote_config.json"), json));
   }
 
+  // As a stranded player could not: the continue clears blocks and play goes on.
+  void ContinueByCoins() {
+    Tap(kContinueByCoin);
+    ASSERT_TRUE(WaitForScreen("Game"));
+    EXPECT_EQ(Glance().coins, 70);
+    EXPECT_LT(CountBlocks(), kFullBoard);
+    ASSERT_TRUE(game.WaitUntil([] { return Glance().still; }, 5));
+    EXPECT_EQ(Glance().session, "Playing");
+    EXPECT_TRUE(CountdownRuns());
+  }
+
   // Lets the countdown run out, with no ads, up to that screen.
   void Lose(const GameProgressSnapshot& saved, std::string_view screen = "Continue") {
     prefs().SetInt("highestnumber_1", saved.highestNum);

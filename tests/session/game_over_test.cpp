@@ -4,6 +4,7 @@
 #include "bot/bot.h"
 #include "game_over_fixture.h"
 #include "platform/image/bitmap.h"
+#include "rewards/free_coin/free_coin.h"
 #include "screens/state_manager.h"
 #include "session/game_over/continue_ladder.h"
 #include "session/game_over/start_from_rules.h"
@@ -143,6 +144,50 @@ TEST_F(GameOverTest, AComplimentThatTheContinuesTurnOpensKeepsTouchesOffTheGame)
   EXPECT_TRUE(WaitForButton("BoosterItem.OnBoosterClicked", 8));
   Tap(kPause);
   EXPECT_TRUE(WaitForScreen("Pause"));
+}
+
+// The free coins close as the last row falls due, and the game over begins as they slide out.
+TEST_F(GameOverTest, APopupThatFinishesClosingDuringTheGameOverLeavesTheShieldUp) {
+  constexpr char kFreeCoins[] = "ButtonCountdown.OnButtonClicked";
+  GameProgressSnapshot saved = FullGame(12);
+  saved.timeRemaining = 3;
+  prefs().SetInt("highestnumber_1", saved.highestNum);
+  Play(saved);
+  game.machine.clock.Advance(301);
+  ASSERT_TRUE(WaitForButton(kFreeCoins));
+  const PixelPoint pause = *game.FindButton(kPause);
+  ASSERT_TRUE(game.WaitUntil([] { return Glance().countdown <= 0.25f; }));
+  game.Tap(kFreeCoins);
+  Tap("FreeCoin.OnCloseClicked");
+  ASSERT_TRUE(game.WaitUntil([] { return !FreeCoin::I().IsShowing(); }, 2));
+  ASSERT_TRUE(GameData::Flags().isRunningEffectGameover);
+  EXPECT_TRUE(Glance().shield);
+  // Either would open Pause, and the switch to the continue would be dropped.
+  game.TapAt(pause);
+  game.Back();
+  ASSERT_TRUE(WaitForScreen("Continue"));
+  ContinueByCoins();
+}
+
+// Nothing the player does can keep the machine busy then; a popup stands in for whatever might.
+TEST_F(GameOverTest, TheResultWaitsOutASwitchThatRunsAsTheInterstitialCloses) {
+  SetRemote(R"({"InterCooldownTime": 0})");
+  game.SetAds(AdsMode::Normal);
+  prefs().SetInt("highestnumber_1", 12);
+  LaunchWithSave(FullGame(12).ToJson());
+  ASSERT_TRUE(game.WaitUntil([] { return AdsManager::I().IsInterstitialAvailabie(); }, 90));
+  TapToPlay();
+  ASSERT_TRUE(game.WaitUntil([] { return Glance().overlay == "interstitial"; }));
+  // It closes itself after three seconds.
+  game.Wait(2.8);
+  ASSERT_EQ(Glance().overlay, "interstitial");
+  StateManager::I().LoadPopup("Setting");
+  ASSERT_TRUE(game.WaitUntil([] { return Glance().overlay.empty(); }, 1));
+  ASSERT_TRUE(StateManager::I().IsBusy());
+  ASSERT_TRUE(game.WaitUntil([] { return Glance().screen == "Continue"; }, 2));
+  Tap("StateSetting.OnCloseClicked");
+  ASSERT_TRUE(WaitForScreen("Continue"));
+  ContinueByCoins();
 }
 
 TEST_F(GameOverTest, TheCardIsCapturedOnceAndAFailedWriteIsReported) {

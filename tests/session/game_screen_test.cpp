@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "board/board.h"
 #include "foundation/core/event_dispatcher.h"
 #include "session_fixture.h"
 
@@ -148,6 +149,30 @@ TEST_F(GameScreenTest, TheWheelButtonWaitsOutARowOnItsWay) {
   ASSERT_TRUE(WaitForScreen("SpinWheel"));
   Tap("StateSpinwheel.OnCloseClicked");
   ASSERT_TRUE(WaitForScreen("Game"));
+  EXPECT_EQ(Glance().session, "Playing");
+  EXPECT_TRUE(CountdownRuns());
+}
+
+TEST_F(GameScreenTest, TheFreeCoinButtonWaitsOutATurnThatHasYetToEnd) {
+  constexpr char kFreeCoins[] = "ButtonCountdown.OnButtonClicked";
+  // A 6 that falls into the gap when it is dragged over it.
+  GameProgressSnapshot saved = SmallGame();
+  saved.blocks[{kBottomRow, 5}].num = 0;
+  saved.blocks[{6, 4}].num = 6;
+  saved.blocks[{7, 4}].num = 9;
+  Play(saved);
+  game.machine.clock.Advance(301);
+  ASSERT_TRUE(WaitForButton(kFreeCoins));
+  game.Drag({{6, 4}, {6, 5}});
+  ASSERT_TRUE(Board::I().isPlayingAnim);
+  game.Tap(kFreeCoins);
+  EXPECT_EQ(Glance().session, "Playing");
+  ASSERT_TRUE(game.WaitUntil([] { return Glance().still; }, 3));
+
+  Tap(kFreeCoins);
+  EXPECT_EQ(Glance().session, "FreeCoin");
+  Tap("FreeCoin.OnCloseClicked");
+  game.Wait(1);
   EXPECT_EQ(Glance().session, "Playing");
   EXPECT_TRUE(CountdownRuns());
 }

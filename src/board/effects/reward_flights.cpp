@@ -108,9 +108,8 @@ Routine RewardFlights::ShowPackage() {
   // A screen that a turn asked for meanwhile, such as a compliment, goes first: this request would
   // cut into it, or be dropped as it leaves, and the key would never arrive.
   StateManager& screens = StateManager::I();
-  const auto isGameFree = [&] { return screens.CurrentStateName() == "Game" && !screens.IsBusy(); };
-  if (!isGameFree()) {
-    co_await Until(isGameFree);
+  if (!screens.IsGameFree()) {
+    co_await Until([&screens] { return screens.IsGameFree(); });
     PostEvent(EventID::OnStateChanged, State::Packages);
   }
   screens.LoadNextState("Package");

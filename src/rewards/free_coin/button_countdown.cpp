@@ -36,8 +36,11 @@ void ButtonCountdown::Show() {
 }
 
 void ButtonCountdown::OnButtonClicked() {
-  // A row on its way would rise under the popup, and could open a tip over it.
-  if (!CanLeaveGame() || StateGame::I().IsTapToPlayShowing2() || Board::I().isPushingRow) return;
+  // A row on its way would rise under the popup, and could open a tip over it; a turn that has yet
+  // to end could open a compliment over it.
+  if (!CanLeaveGame() || StateGame::I().IsTapToPlayShowing2() || StateGame::IsBoardOccupied()) {
+    return;
+  }
   const State before = GameManager::I().state();
   GameManager::I().SetState(State::FreeCoin);
   FreeCoin::I().callback = [this, before](bool watchedVideo) {
