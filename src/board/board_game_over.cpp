@@ -50,7 +50,7 @@ Routine Board::GameOver() {
 
 void Board::OpenResult(std::string_view screen) { StartRoutine(SwitchToResult(screen)); }
 
-// Nothing else may take the game meanwhile, so this only waits out a switch that was under way.
+// The shield is held, so only a switch that no touch made can be under way; it is waited out.
 Routine Board::SwitchToResult(std::string_view screen) {
   StateManager& screens = StateManager::I();
   co_await Until([&screens] { return screens.IsGameFree(); });
