@@ -7,6 +7,7 @@
 #include "board/rules/shape_maker.h"
 #include "board/turn/board_drag.h"
 #include "board/turn/board_turn.h"
+#include "board/turn/milestones.h"
 #include "engine/math/random.h"
 #include "foundation/constant.h"
 #include "foundation/core/g_pool_manager.h"
@@ -100,6 +101,7 @@ void Board::ClearBoard() {
   ConnectorManager::I().DespawnAll();
   if (CountActiveBlocks() > 0) GPoolManager::I().DespawnAll(blockTemplate_);
   blocks_ = {};
+  Milestones::WithdrawCompliment();
 }
 
 void Board::InitAllBlock() {

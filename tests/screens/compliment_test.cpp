@@ -1,3 +1,4 @@
+#include "foundation/constant.h"
 #include "menus_fixture.h"
 #include "screens/compliment/reward_multiplier.h"
 #include "screens/state_manager.h"
@@ -154,6 +155,33 @@ TEST_F(ComplimentTest, TheFifthGoalBlockShowsTheCount) {
   EXPECT_TRUE(WaitForText("5x"));
   Tap(kNext);
   Tap(kClaim);
+  ExpectRunningGame();
+}
+
+// The key that the goal block's merge frees opens the packages, and the praise waits for them to
+// close. They are left for the shop, and a long absence sends the game home, its goal block back to
+// the pool with the rest. The next game draws its blocks from there, and must not be praised.
+TEST_F(ComplimentTest, APraiseStillWaitingWhenTheGameGoesHomeIsDropped) {
+  constexpr int kThemesTab = 0;
+  GameProgressSnapshot saved = OneMoveFrom(25, 4);
+  saved.blocks[{kBottomRow, 1}].rewards.key = true;
+  // Too few for a theme, which leads to the shop.
+  prefs().SetInt("coin", 0);
+  UnlockEndless();
+  Play(saved);
+  Merge();
+  ASSERT_TRUE(WaitForScreen("Package"));
+  Tap("PageViewBlockMgr.OnButtonUnlockCliked");
+  Tap("Packages.OnToggleGroupChanged", kThemesTab);
+  Tap("ThemeItem.OnPageItemButtonClick");
+  ASSERT_TRUE(WaitForScreen("Shop"));
+  game.Background(Constant::Live().TIME_AUTO_GO_HOME + 1);
+  ASSERT_TRUE(WaitForScreen("Home"));
+
+  Tap("StateHome.ChooseModeClassic");
+  TapToPlay();
+  Tap("StateGame.OnButtonPackageClicked");
+  Tap("Packages.OnButtonCloseClicked");
   ExpectRunningGame();
 }
 

@@ -138,4 +138,9 @@ void ShowCompliment(Board& board) {
   AdsManager::I().ShowInterstitial(afterAd, "Compliment");
 }
 
+void WithdrawCompliment() {
+  if (Packages* packages = Packages::Find()) packages->callbackAfterClose = nullptr;
+  if (Compliment* screen = Compliment::Find()) screen->blockZ = nullptr;
+}
+
 }  // namespace tessory::Milestones

@@ -16,6 +16,9 @@ void ReportHighestNumber(const Board& board);
 void SendGoalBlockAway(Board& board, Block& block);
 // Now, or when the tip or the packages screen that is in the way closes.
 void ShowCompliment(Board& board);
+// The board's blocks have gone back to the pool, the one waiting for its praise too, and the next
+// game draws from there: a praise still waiting behind the packages screen is dropped.
+void WithdrawCompliment();
 
 }  // namespace Milestones
 }  // namespace tessory
