@@ -1,4 +1,7 @@
+#include "board/block.h"
 #include "board/board.h"
+#include "board/board_sorting.h"
+#include "board/turn/board_turn.h"
 #include "game_over_fixture.h"
 #include "session/boosters/panel_new_block_appear.h"
 #include "session/boosters/state_tip.h"
@@ -97,6 +100,41 @@ TEST_F(BoosterTest, FreeCoinsAskedForAsTheFirstJoinedBlocksRiseLeaveTheSawsTipIn
   game.Tap(kFreeCoins);
   TakeFreeUse("SAW");
   ExpectPlayGoesOn();
+}
+
+// The compliment for the 10 leaves a board without a merge, so its close sends the first joined
+// blocks; free coins asked for meanwhile would have the saw's tip open over them.
+TEST_F(BoosterTest, FreeCoinsAskedForAsAComplimentClosesLeaveTheSawsTipInReach) {
+  constexpr char kFreeCoins[] = "ButtonCountdown.OnButtonClicked";
+  // Rated already: no prompt follows the reward.
+  prefs().SetInt("rate", 1);
+  GameProgressSnapshot saved{.score = 100, .highestNum = 9, .startFrom = 5};
+  constexpr std::array kBottom{9, 9, 3, 7, 8, 6};
+  for (int col = 0; col < kBoardCols; ++col) saved.blocks[{kBottomRow, col}].num = kBottom[col];
+  PlayWithout({GameData::KEY_UNLOCKED_BOOSTER_REMOVE_ALL_CONNECTORS}, saved);
+  game.machine.clock.Advance(301);
+  ASSERT_TRUE(WaitForButton(kFreeCoins));
+  game.Drag({{kBottomRow, 0}, {kBottomRow, 1}});
+  Tap("Compliment.OnButtonNextClicked");
+  Tap("StateGetReward.OnClaimClicked");
+  ASSERT_TRUE(game.WaitUntil(
+      [&] { return Board::I().turn().IsPushCheckPending() && game.FindButton(kFreeCoins); }, 30));
+  game.Tap(kFreeCoins);
+  EXPECT_EQ(Glance().session, "Playing");
+
+  ASSERT_TRUE(WaitForScreen("Tip"));
+  Tap("StateTip.OnOkClicked");
+  game.Wait(1);
+  // Had the coins opened, this would close them and hand the game back under the tip, whose booster
+  // then leads to the shop and leaves the joined blocks lifted.
+  game.Back();
+  Tap(kBooster);
+  ExpectPlayGoesOn();
+  for (const Block* block : Board::I().GetListBlocks()) {
+    const Cell cell = block->Position();
+    EXPECT_TRUE(block->SortingOrder() == sorting::kBlock)
+        << "the block at " << cell.row << "," << cell.col << " is on the wrong layer";
+  }
 }
 
 TEST_F(BoosterTest, ASawTipWithNothingToCutStillHandsTheGameBack) {

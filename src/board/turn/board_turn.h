@@ -33,6 +33,8 @@ class BoardTurn final : public Component {
   void PlayMergeAnimation(Block& block, Block& blockWillDestroy);
 
   void CheckToPushNewRow();
+  // A screen that interrupted the turn has gone, and its check for a row is still to come.
+  bool IsPushCheckPending() const { return pendingPushCheck_.IsRunning(); }
   // Opens the ad break if one is due and the game is in front.
   bool ShowAdBreakIfDue();
 

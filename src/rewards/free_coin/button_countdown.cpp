@@ -2,6 +2,7 @@
 
 #include "art/icons.h"
 #include "board/board.h"
+#include "board/turn/board_turn.h"
 #include "foundation/record/game_data.h"
 #include "rewards/free_coin/free_coin.h"
 #include "rewards/wheel/button_count_down_spin_wheel.h"
@@ -36,9 +37,10 @@ void ButtonCountdown::Show() {
 }
 
 void ButtonCountdown::OnButtonClicked() {
-  // A row on its way would rise under the popup, and could open a tip over it; a turn that has yet
-  // to end could open a compliment over it.
-  if (!CanLeaveGame() || StateGame::I().IsTapToPlayShowing2() || StateGame::IsBoardOccupied()) {
+  // A row on its way, or one that the check after a screen may yet send, would rise under the popup
+  // and could open a tip over it; a turn that has yet to end could open a compliment over it.
+  if (!CanLeaveGame() || StateGame::I().IsTapToPlayShowing2() || StateGame::IsBoardOccupied() ||
+      Board::I().turn().IsPushCheckPending()) {
     return;
   }
   const State before = GameManager::I().state();
