@@ -61,7 +61,6 @@ class StateManager final : public UpdatedSceneSingleton<StateManager> {
   // switch lowers the shield.
   void HoldShield();
   void ReleaseShield() { isShieldHeld_ = false; }
-  bool IsShieldHeld() const { return isShieldHeld_; }
   void EnableShieldWithDuration(float duration);
   bool IsShieldEnabled() const { return imgShield_->IsActiveSelf(); }
   // The shield is up, the screen that an instant switch left is still sliding away, or the default
