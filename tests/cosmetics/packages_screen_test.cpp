@@ -207,6 +207,48 @@ TEST_F(PackagesScreenTest, AMergedKeyUnlocksANumberForFree) {
   EXPECT_TRUE(WaitForButton("Packages.OnButtonCloseClicked"));
 }
 
+// Until its number is open, a quit gives the key back on the board; after, it is spent once.
+TEST_F(PackagesScreenTest, AKeyOutlastsAQuitUntilItsNumberIsOpen) {
+  constexpr std::string_view kFreeKeys = "PACKAGE.TIME_FREE_KEY";
+  const auto savedKeys = [this] {
+    const auto saved = GameProgressSnapshot::FromJson(prefs().GetString(kSavedGameKey));
+    return saved ? std::ranges::count_if(kCellsFromTop,
+                                         [&](Cell cell) { return saved->blocks[cell].rewards.key; })
+                 : -1;
+  };
+  const auto relaunch = [this] {
+    Relaunch();
+    ReachBoard();
+  };
+  Own("blocks/jewel", 6);
+  Layout layout;
+  layout.values[{8, 0}] = layout.values[{8, 1}] = 2;
+  layout.values[{8, 2}] = 3;
+  layout.values[{8, 3}] = layout.values[{8, 5}] = 5;
+  GameProgressSnapshot saved = GameWith(layout);
+  saved.blocks[{8, 1}].rewards.key = true;
+  Start(saved);
+
+  game.Drag({{8, 0}, {8, 1}});
+  ASSERT_TRUE(WaitForButton(kUnlockBlock));
+  relaunch();
+  EXPECT_EQ(savedKeys(), 1);
+  EXPECT_TRUE(Board::I().keyOnBoard);
+  EXPECT_EQ(prefs().GetString(kFreeKeys), "");
+
+  game.Drag({{8, 2}, {8, 1}});
+  ASSERT_TRUE(WaitForButton(kUnlockBlock));
+  EXPECT_TRUE(game.State().Shows("Open"));
+  Tap(kUnlockBlock);
+  // At once, while the key still flies to its number.
+  ASSERT_TRUE(game.WaitUntil([&] { return prefs().GetString(kFreeKeys) != ""; }, 3));
+  relaunch();
+  EXPECT_EQ(savedKeys(), 0);
+  EXPECT_FALSE(Board::I().keyOnBoard);
+  EXPECT_EQ(prefs().GetString(kFreeKeys), R"({"list":["JEWEL"]})");
+  EXPECT_EQ(BlocksDrawnFrom("jewel"), 7);
+}
+
 TEST_F(PackagesScreenTest, AKeyRisesInPlayAndLeadsToItsFreeNumber) {
   Launch();
   ReachBoard();
