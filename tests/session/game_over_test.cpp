@@ -192,7 +192,8 @@ TEST_F(GameOverTest, TheResultWaitsOutASwitchThatRunsAsTheInterstitialCloses) {
 }
 
 // A quit at any moment after the payment comes back to the game that the continue leaves: 21 of
-// the 54 blocks gone, the rest fallen onto each other, one continue used.
+// the 54 blocks gone, the rest fallen onto each other, one continue used. The 7 at the bottom is
+// thrown, and its joint with the 10 goes with it.
 TEST_F(GameOverTest, APaidContinueOutlastsAQuitDuringItsEffect) {
   const struct {
     const char* moment;
@@ -209,7 +210,9 @@ TEST_F(GameOverTest, APaidContinueOutlastsAQuitDuringItsEffect) {
   };
   for (const auto& each : cases) {
     SCOPED_TRACE(each.moment);
-    Lose(FullGame(12));
+    GameProgressSnapshot full = FullGame(12);
+    full.connectors = {{{kBottomRow, 0}, {kBottomRow, 1}}};
+    Lose(full);
     if (each.byVideo) {
       EnableVideos();
       Tap(kContinue);
@@ -231,6 +234,7 @@ TEST_F(GameOverTest, APaidContinueOutlastsAQuitDuringItsEffect) {
     EXPECT_EQ(GameManager::I().ContinueCount, 1);
     EXPECT_EQ(Glance().coins, each.coinsLeft);
     EXPECT_EQ(CountBlocks(), kFullBoard - 21);
+    EXPECT_TRUE(Glance().connectors.empty());
     const auto& board = Glance().board;
     for (const Cell cell : kCellsFromTop) {
       if (cell.row < kBottomRow && board[cell.row][cell.col] > 0) {
