@@ -1,5 +1,9 @@
 """Kills a playing driver at random moments, always on the same data folder. Every relaunch must
-start, find nothing damaged, and still hold every write that was answered before the kill."""
+start, find nothing damaged, and still hold every write that was answered before the kill.
+
+Then it kills games at the moments when only the saved game holds what the player has paid for or
+earned (a continue clearing the board, a saw before it cuts, a key on its way to its number), each
+on a fresh data folder, and finds it kept."""
 
 import argparse
 import base64
@@ -169,11 +173,174 @@ def kill_and_relaunch(start_driver, player):
         raise Failure("the relaunch hangs")
 
 
+# For the scenes: each stores a record, reaches its moment, and is killed at one of its steps.
+FREE_KEYS = "PACKAGE.TIME_FREE_KEY"
+SAVED_GAME = "gameprogress_1"
+PAST_TUTORIALS = dict.fromkeys(["finishTutorial", "did_complete_tutorial",
+                                "UNLOCKED_BOOSTER_REFILL_TIME",
+                                "UNLOCKED_BOOSTER_REMOVE_ALL_CONNECTORS"], 1)
+# The longest wait for the game to reach a scene's moment, in its own seconds.
+LONGEST_APPROACH = 60
+
+
+def saved_block(row, col, num, key=False):
+    if not num:
+        return {"isNull": True}
+    return {"row": row, "col": col, "num": num, "hasCoin": False, "hasSpinWheel": False,
+            "hasKey": key, "isNull": False}
+
+
+def saved_game(values, highest, links=(), key_at=None, time_remaining=0):
+    blocks = [[saved_block(r, c, values(r, c), (r, c) == key_at) for c in range(6)] for r in range(9)]
+    connectors = [{"connectedBlock": [{"row": a, "col": b}, {"row": c, "col": d}]}
+                  for (a, b), (c, d) in links]
+    return json.dumps({"score": 100, "numBlock20": 0, "highestNum": highest, "startFrom": 5,
+                       "blocks": blocks, "timeRemaining": time_remaining, "connectors": connectors})
+
+
+def read_saved_game(driver):
+    text = driver.stored(SAVED_GAME)
+    return json.loads(text) if text else None
+
+
+def saved_blocks(game):
+    return [block for row in game["blocks"] for block in row if not block["isNull"]]
+
+
+def has_floating_block(game):
+    taken = [[not block["isNull"] for block in row] for row in game["blocks"]]
+    return any(taken[r][c] and not taken[r + 1][c] for r in range(8) for c in range(6))
+
+
+def names_of(state):
+    return {button["name"] for button in state["buttons"]}
+
+
+def wait_for(driver, ready):
+    for _ in range(LONGEST_APPROACH * 2):
+        state = driver.ask("state")
+        if ready(state):
+            return state
+        driver.ask("wait 0.5")
+    raise Failure(f"the game never got there; it shows {state['screen']}")
+
+
+def open_classic(driver):
+    driver.ask("launch")
+    home = wait_for(driver, lambda state: state["screen"] == "Home" and not state["shield"])
+    if "PopUpDailyBonus.OnCloseButtonClicked" in names_of(home):
+        driver.ask("tap PopUpDailyBonus.OnCloseButtonClicked")
+    wait_for(driver, lambda state: "StateHome.ChooseModeClassic" in names_of(state))
+    driver.ask("tap StateHome.ChooseModeClassic")
+    wait_for(driver, lambda state: "StateGame.OnTapToPlay" in names_of(state))
+    driver.ask("tap StateGame.OnTapToPlay")
+    # The panel is still on its way out.
+    driver.ask("wait 1")
+
+
+class PaidContinue:
+    """Pays coins for a continue of a full board; killed while it clears the smallest blocks."""
+    name = "continue"
+    record = {"coin": 100, "highestnumber_1": 12,
+              SAVED_GAME: saved_game(lambda r, c: 12 - (r * 2 + c * 3) % 7, 12, time_remaining=1)}
+    steps = ["tap StateContinue.OnContinueByCoinClicked"] + ["wait 0.1"] * 45
+
+    @staticmethod
+    def reach(driver):
+        open_classic(driver)
+        wait_for(driver, lambda state: state["screen"] == "Continue" and not state["shield"])
+
+    @staticmethod
+    def check(driver):
+        if driver.stored("coin") == 100:
+            return
+        game = read_saved_game(driver)
+        if not game or game["ContinueCount"] != 1:
+            raise Failure("the continue's coins are spent and its game is gone")
+        if len(saved_blocks(game)) > 54 - 21 or has_floating_block(game):
+            raise Failure("the continue's game was kept half cleared")
+
+
+class PaidSaw:
+    """Takes a saw from the stock; killed before, during and after its cut."""
+    name = "saw"
+    record = {"remove_all_connection": 2,
+              SAVED_GAME: saved_game(lambda r, c: [3, 3, 5, 7, 8, 5][c] if r == 8 else 0, 8,
+                                     links=[((8, 3), (8, 4))])}
+    steps = ["tap BoosterItem.OnBoosterClicked 1"] + ["wait 0.1"] * 15
+
+    @staticmethod
+    def reach(driver):
+        open_classic(driver)
+        wait_for(driver, lambda state: "BoosterItem.OnBoosterClicked" in names_of(state))
+
+    @staticmethod
+    def check(driver):
+        if driver.stored("remove_all_connection") == 2:
+            return
+        if read_saved_game(driver)["connectors"]:
+            raise Failure("the saw's stock is taken and its joint is back")
+
+
+class EarnedKey:
+    """Merges a block that carries a key, and opens its free number; killed on the way."""
+    name = "key"
+    record = {SAVED_GAME: saved_game(lambda r, c: [2, 2, 0, 5, 0, 5][c] if r == 8 else 0, 9,
+                                     key_at=(8, 1))}
+    steps = (["drag 8,0 8,1"] + ["wait 0.1"] * 40 + ["tap PageViewBlockMgr.OnButtonUnlockCliked"]
+             + ["wait 0.1"] * 30)
+
+    @staticmethod
+    def reach(driver):
+        open_classic(driver)
+        wait_for(driver, lambda state: state["session"] == "Playing" and state["still"])
+
+    @staticmethod
+    def check(driver):
+        used = json.loads(driver.stored(FREE_KEYS) or '{"list": []}')["list"]
+        kept = [block for block in saved_blocks(read_saved_game(driver)) if block["hasKey"]]
+        if len(used) + len(kept) != 1:
+            raise Failure(f"the key is used {len(used)} times and kept {len(kept)} times")
+
+
+SCENES = [PaidContinue, PaidSaw, EarnedKey]
+
+
+def kill_in_scene(program, scene, seed):
+    chooser = random.Random(seed)
+    with tempfile.TemporaryDirectory() as folder:
+        def reach_and_go_on(driver):
+            for key, value in (PAST_TUTORIALS | scene.record).items():
+                driver.ask(f"pref {key} {json.dumps(value)}")
+            scene.reach(driver)
+            driver.lit_by[driver.asked + chooser.randrange(len(scene.steps))] = 0
+            for step in scene.steps:
+                driver.ask(step)
+            # The kill may come a little after the last step.
+            while True:
+                driver.ask("wait 0.1")
+
+        if run(Driver(program, folder, chooser.getrandbits(32)), reach_and_go_on):
+            raise Failure("the game never ended")
+
+        def look_and_relaunch(driver):
+            scene.check(driver)
+            driver.ask("launch")
+            driver.ask("wait 10")
+            if driver.ask("state")["screen"] == "Launch":
+                raise Failure("the game does not get past its launch screen")
+
+        if not run(Driver(program, folder, chooser.getrandbits(32)), look_and_relaunch):
+            raise Failure("the relaunch hangs")
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__)
     parser.add_argument("driver", type=Path, help="the tessory-drive program")
     parser.add_argument("--kills", type=int, default=200)
     parser.add_argument("--seed", type=int, default=1)
+    parser.add_argument("--scene-kills", type=int, default=5,
+                        help="kills at each moment where only the saved game holds what was paid or earned")
     arguments = parser.parse_args()
 
     player = Player(arguments.seed)
@@ -186,7 +353,14 @@ def main():
                 kill_and_relaunch(start_driver, player)
             except Failure as failure:
                 sys.exit(f"kill {kill}: {failure}")
+    for scene in SCENES:
+        for kill in range(1, arguments.scene_kills + 1):
+            try:
+                kill_in_scene(arguments.driver, scene, player.random.getrandbits(32))
+            except Failure as failure:
+                sys.exit(f"{scene.name} kill {kill}: {failure}")
     print(f"{arguments.kills} kills lost none of {player.writes} writes; records reached {player.floors}")
+    print(f"{arguments.scene_kills} kills in each of {', '.join(scene.name for scene in SCENES)} lost nothing")
 
 
 if __name__ == "__main__":

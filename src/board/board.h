@@ -15,6 +15,7 @@ class BoardDrag;
 class BoardEffects;
 class BoardTurn;
 struct GameProgressSnapshot;
+struct SavedBlock;
 struct ShapeRules;
 
 // The play field: its blocks, its difficulty and the countdown of new rows. `drag()` moves the
@@ -78,6 +79,14 @@ class Board final : public SceneSingleton<Board> {
   // A snapshot with the board's share filled in: "highestNum", "startFrom", "blocks", "connectors"
   // and "timeRemaining". A piece that is held or falling is written where it would come to rest.
   GameProgressSnapshot Snapshot() const;
+  // The same, as a paid continue will leave the board: without the blocks that it throws, and with
+  // a full countdown.
+  GameProgressSnapshot SnapshotAfterContinue() const;
+  // A merged key whose free unlock is still to come stays in the saved game, on that block or, once
+  // it has left the board, on another.
+  void KeepKeyOn(Block& holder);
+  // Its free unlock is used, or there is none to use.
+  void SpendKey() { isKeyKept_ = false; }
   // Takes every block away, and ends whatever was going on.
   void DeSpawnBoard();
   // For looking at a skin: the values from 1 up, from the bottom row on.
@@ -192,6 +201,11 @@ class Board final : public SceneSingleton<Board> {
   // Ends the drag, the turn and the push that are under way.
   void StopPlay();
   void ClearBoard();
+  GameProgressSnapshot SnapshotOf(Layout layout) const;
+  // The layout that the saved game keeps: a held piece lets go, and joints that are paid to be cut
+  // are gone.
+  Layout SavedLayout() const;
+  void PutKeptKey(const Layout& layout, Grid<SavedBlock>& saved) const;
   Block& CreateBlock(Cell cell, int value, BlockRewards rewards = {});
   void UpdateTimePushRow();
   Dealer NewDealer() const;
@@ -223,6 +237,9 @@ class Board final : public SceneSingleton<Board> {
   Handle<BoardTurn> turn_;
   Handle<BoardEffects> effects_;
   Grid<Handle<Block>> blocks_;
+
+  bool isKeyKept_ = false;
+  Handle<Block> keyHolder_;
 
   int highestNumber_ = 5;
   int startFrom_ = 5;

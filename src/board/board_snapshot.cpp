@@ -1,5 +1,6 @@
 #include "board/block.h"
 #include "board/board.h"
+#include "board/connector_manager.h"
 #include "board/rules/gravity.h"
 #include "foundation/constant.h"
 #include "foundation/core/event_dispatcher.h"
@@ -28,14 +29,36 @@ int RestoredValue(int saved) {
 
 }  // namespace
 
-GameProgressSnapshot Board::Snapshot() const {
+GameProgressSnapshot Board::Snapshot() const { return SnapshotOf(SavedLayout()); }
+
+GameProgressSnapshot Board::SnapshotAfterContinue() const {
+  Layout layout = SavedLayout();
+  const std::vector<Cell> thrown = CellsClearedByContinue(layout);
+  for (Cell cell : thrown) layout.values[cell] = Layout::kEmpty;
+  std::erase_if(layout.links, [&thrown](Link link) {
+    return Contains(thrown, link.first) || Contains(thrown, link.second);
+  });
+  GameProgressSnapshot game = SnapshotOf(std::move(layout));
+  game.timeRemaining = Constant::Live().TIME_PUSH_ROW;
+  return game;
+}
+
+Layout Board::SavedLayout() const {
+  Layout layout = CurrentLayout();
+  layout.held.clear();
+  if (ConnectorManager::I().IsCutPaid()) layout.links.clear();
+  return layout;
+}
+
+GameProgressSnapshot Board::SnapshotOf(Layout layout) const {
   GameProgressSnapshot game{
       .highestNum = highestNumber_, .startFrom = startFrom_, .timeRemaining = timeCounter};
   for (const Block* block : GetListBlocks()) {
-    game.blocks[block->Position()] = {block->Value(), block->Rewards()};
+    if (layout.HasBlock(block->Position())) {
+      game.blocks[block->Position()] = {block->Value(), block->Rewards()};
+    }
   }
-  Layout layout = CurrentLayout();
-  layout.held.clear();
+  PutKeptKey(layout, game.blocks);
   while (IsNeedToShift(layout)) {
     for (const Fall& fall : RunFallPass(layout)) {
       for (Cell from : fall.cells) game.blocks[from + kDown] = std::exchange(game.blocks[from], {});
@@ -43,6 +66,27 @@ GameProgressSnapshot Board::Snapshot() const {
   }
   game.connectors = layout.links;
   return game;
+}
+
+void Board::KeepKeyOn(Block& holder) {
+  isKeyKept_ = true;
+  keyHolder_ = holder;
+}
+
+// On its holder while that is still on the board, else on the first block that carries nothing.
+void Board::PutKeptKey(const Layout& layout, Grid<SavedBlock>& saved) const {
+  if (!isKeyKept_) return;
+  const Block* holder = keyHolder_.Get();
+  if (holder && BlockAt(holder->Position()) == holder && layout.HasBlock(holder->Position())) {
+    saved[holder->Position()].rewards.key = true;
+    return;
+  }
+  for (Cell cell : kCellsFromTop) {
+    if (layout.HasBlock(cell) && saved[cell].rewards == BlockRewards{}) {
+      saved[cell].rewards.key = true;
+      return;
+    }
+  }
 }
 
 void Board::Restore(const GameProgressSnapshot& game) {

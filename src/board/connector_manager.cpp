@@ -38,6 +38,7 @@ void ConnectorManager::RemoveConnector(const Block& block) {
 
 void ConnectorManager::DespawnAll() {
   sawing_.Stop();
+  isCutPaid_ = false;
   GPoolManager& pool = GPoolManager::I();
   for (const Handle<Node>& copy : pool.GetAllActiveBlock(connectorTemplate_)) {
     pool.Despawn(copy.Get());
@@ -96,6 +97,7 @@ Routine ConnectorManager::AnimClearAllConnectors(float wait) {
 
 void ConnectorManager::CutAllConnectors() {
   AudioManager::PlayEffect("handsawing", 0.5f, 1, Constant::HAND_SAW_SPEED);
+  isCutPaid_ = false;
   int sawIndex = 0;
   for (const Handle<Connector>& connector : std::exchange(connectors_, {})) {
     connector->PlayAnimDestroy(sawIndex++);

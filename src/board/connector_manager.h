@@ -35,6 +35,9 @@ class ConnectorManager final : public SceneSingleton<ConnectorManager> {
 
   // The saw booster: cuts every connector after the wait, then hands the game back to the player.
   void ClearAllConnectors(float wait = 0);
+  // From the saw's payment to its cut, the saved game is written without any connector.
+  void PayForCut() { isCutPaid_ = true; }
+  bool IsCutPaid() const { return isCutPaid_; }
 
   void SetGrayScaleLevel(float level, float delay, bool isAnim);
   void ResetMaterial() { SetGrayScaleLevel(0, 0, false); }
@@ -49,6 +52,7 @@ class ConnectorManager final : public SceneSingleton<ConnectorManager> {
   Template connectorTemplate_;
   std::vector<Handle<Connector>> connectors_;
   RoutineHandle sawing_;
+  bool isCutPaid_ = false;
 };
 
 }  // namespace tessory

@@ -5,6 +5,7 @@
 
 #include "foundation/core/update_manager.h"
 #include "foundation/game_types.h"
+#include "foundation/record/game_progress_snapshot.h"
 #include "session/long_rest_handler.h"
 
 namespace tessory {
@@ -52,6 +53,9 @@ class GameManager final : public UpdatedSceneSingleton<GameManager> {
   void RestartGame();
 
   void SaveCurrenProgress();
+  // At the payment for a continue: the game as the continue will leave it, with one more used, so
+  // that a quit or a kill during its effect keeps what was paid for.
+  void KeepContinuedGame();
   void PostScore() const;
   // Keeps the score in the statistics if it is today's best.
   void RecordDailyBest() const;
@@ -106,6 +110,8 @@ class GameManager final : public UpdatedSceneSingleton<GameManager> {
   void RestoreGame();
   void ShowNumbers();
   void BeginPlaying();
+  // The board's snapshot with this game's score, counts and time.
+  GameProgressSnapshot WithNumbers(GameProgressSnapshot board) const;
 
   void BeginTutorial(bool openedFromHome);
   void InitTutorial();

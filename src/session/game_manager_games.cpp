@@ -171,16 +171,24 @@ void GameManager::SaveCurrenProgress() {
   }
   PostScore();
   RecordDailyBest();
+  SaveLoad::Save(WithNumbers(Board::I().Snapshot()), currentMode);
+}
 
-  GameProgressSnapshot game = Board::I().Snapshot();
-  game.score = score;
-  game.numBlock20 = numBlockMax;
-  game.gameDuration = static_cast<int>(gameDuration);
-  game.ContinueCount = ContinueCount;
-  for (const Handle<BoosterItem>& booster : StateGame::I().boosters) {
-    game.boosterUseCount.push_back({booster->UseCount(), std::string(NameOf(booster->Type()))});
-  }
+void GameManager::KeepContinuedGame() {
+  GameProgressSnapshot game = WithNumbers(Board::I().SnapshotAfterContinue());
+  ++game.ContinueCount;
   SaveLoad::Save(std::move(game), currentMode);
+}
+
+GameProgressSnapshot GameManager::WithNumbers(GameProgressSnapshot board) const {
+  board.score = score;
+  board.numBlock20 = numBlockMax;
+  board.gameDuration = static_cast<int>(gameDuration);
+  board.ContinueCount = ContinueCount;
+  for (const Handle<BoosterItem>& booster : StateGame::I().boosters) {
+    board.boosterUseCount.push_back({booster->UseCount(), std::string(NameOf(booster->Type()))});
+  }
+  return board;
 }
 
 void GameManager::PostScore() const {

@@ -57,6 +57,14 @@ class PackagesScreenTest : public BoardTest {
     game.Wait(1);
   }
 
+  // On the blocks of the saved game; -1 without one.
+  int SavedKeys() {
+    const auto saved = GameProgressSnapshot::FromJson(prefs().GetString(kSavedGameKey));
+    if (!saved) return -1;
+    return static_cast<int>(std::ranges::count_if(
+        kCellsFromTop, [&](Cell cell) { return saved->blocks[cell].rewards.key; }));
+  }
+
   static int PageOf(const PageViewMgr& tab) { return tab.View().mListView->NearestPage(); }
 
   // Of the 25 values.
@@ -205,6 +213,56 @@ TEST_F(PackagesScreenTest, AMergedKeyUnlocksANumberForFree) {
 
   Tap("StateGame.OnButtonPackageClicked");
   EXPECT_TRUE(WaitForButton("Packages.OnButtonCloseClicked"));
+}
+
+// Until its number is open, a quit gives the key back on the board; after, it is spent once.
+TEST_F(PackagesScreenTest, AKeyOutlastsAQuitUntilItsNumberIsOpen) {
+  constexpr std::string_view kFreeKeys = "PACKAGE.TIME_FREE_KEY";
+  const auto relaunch = [this] {
+    Relaunch();
+    ReachBoard();
+  };
+  Own("blocks/jewel", 6);
+  Layout layout;
+  layout.values[{8, 0}] = layout.values[{8, 1}] = 2;
+  layout.values[{8, 2}] = 3;
+  layout.values[{8, 3}] = layout.values[{8, 5}] = 5;
+  GameProgressSnapshot saved = GameWith(layout);
+  saved.blocks[{8, 1}].rewards.key = true;
+  Start(saved);
+
+  game.Drag({{8, 0}, {8, 1}});
+  ASSERT_TRUE(WaitForButton(kUnlockBlock));
+  relaunch();
+  EXPECT_EQ(SavedKeys(), 1);
+  EXPECT_TRUE(Board::I().keyOnBoard);
+  EXPECT_EQ(prefs().GetString(kFreeKeys), "");
+
+  game.Drag({{8, 2}, {8, 1}});
+  ASSERT_TRUE(WaitForButton(kUnlockBlock));
+  EXPECT_TRUE(game.State().Shows("Open"));
+  Tap(kUnlockBlock);
+  // At once, while the key still flies to its number.
+  ASSERT_TRUE(game.WaitUntil([&] { return prefs().GetString(kFreeKeys) != ""; }, 3));
+  relaunch();
+  EXPECT_EQ(SavedKeys(), 0);
+  EXPECT_FALSE(Board::I().keyOnBoard);
+  EXPECT_EQ(prefs().GetString(kFreeKeys), R"({"list":["JEWEL"]})");
+  EXPECT_EQ(BlocksDrawnFrom("jewel"), 7);
+}
+
+TEST_F(PackagesScreenTest, AKeyWhoseBlockLeavesAsTheGoalIsKeptOnAnother) {
+  Layout layout;
+  layout.values[{8, 0}] = layout.values[{8, 1}] = 24;
+  layout.values[{8, 3}] = layout.values[{8, 5}] = 5;
+  GameProgressSnapshot saved = GameWith(layout, 24);
+  saved.blocks[{8, 1}].rewards.key = true;
+  Start(saved);
+  game.Drag({{8, 0}, {8, 1}});
+  ASSERT_TRUE(game.WaitUntil([] { return Glance().screen == "Package"; }, 10));
+  ASSERT_EQ(Glance().board[8][1], 0);
+  Relaunch();
+  EXPECT_EQ(SavedKeys(), 1);
 }
 
 TEST_F(PackagesScreenTest, AKeyRisesInPlayAndLeadsToItsFreeNumber) {

@@ -5,6 +5,7 @@
 #include "game_over_fixture.h"
 #include "session/boosters/panel_new_block_appear.h"
 #include "session/boosters/state_tip.h"
+#include "session/game_manager.h"
 
 namespace tessory {
 namespace {
@@ -60,6 +61,34 @@ TEST_F(BoosterTest, EachUseTakesOneFromTheStockHoweverOftenItIsTapped) {
   EXPECT_EQ(prefs().GetInt("remove_all_connection"), 1);
   EXPECT_FALSE(game.FindButton(kBooster, 1)) << "the saw has nothing left to cut";
   EXPECT_EQ(Glance().coins, 100);
+}
+
+// From the moment its stock is taken, a quit never brings back both the stock and the joint.
+TEST_F(BoosterTest, ASawQuitBeforeItCutsKeepsItsCut) {
+  const struct {
+    const char* moment;
+    std::function<bool()> reached;
+  } cases[] = {
+      {"as its icon flies", [] { return true; }},
+      {"in its opening wait", [] { return GameManager::I().isUsingBooster; }},
+  };
+  for (const auto& each : cases) {
+    SCOPED_TRACE(each.moment);
+    prefs().SetInt("remove_all_connection", 2);
+    Play();
+    Tap(kBooster, 1);
+    ASSERT_TRUE(game.WaitUntil(each.reached, 2));
+    ASSERT_FALSE(Glance().connectors.empty());
+    ASSERT_EQ(prefs().GetInt("remove_all_connection"), 1);
+
+    Relaunch();
+    OpenClassic();
+    EXPECT_EQ(prefs().GetInt("remove_all_connection"), 1);
+    EXPECT_EQ(Glance().coins, 100);
+    EXPECT_TRUE(Glance().connectors.empty());
+    EXPECT_THAT(Glance().board[8], testing::ElementsAre(3, 3, 5, 7, 8, 5));
+    game.Quit();
+  }
 }
 
 TEST_F(BoosterTest, TheClocksTipGivesAFreeRefillAndThenRunsWhatWaitedForIt) {

@@ -6,6 +6,7 @@
 #include "platform/image/bitmap.h"
 #include "rewards/free_coin/free_coin.h"
 #include "screens/state_manager.h"
+#include "session/game_manager.h"
 #include "session/game_over/continue_ladder.h"
 #include "session/game_over/start_from_rules.h"
 
@@ -188,6 +189,63 @@ TEST_F(GameOverTest, TheResultWaitsOutASwitchThatRunsAsTheInterstitialCloses) {
   Tap("StateSetting.OnCloseClicked");
   ASSERT_TRUE(WaitForScreen("Continue"));
   ContinueByCoins();
+}
+
+// A quit at any moment after the payment comes back to the game that the continue leaves: 21 of
+// the 54 blocks gone, the rest fallen onto each other, one continue used. The 7 at the bottom is
+// thrown, and its joint with the 10 goes with it.
+TEST_F(GameOverTest, APaidContinueOutlastsAQuitDuringItsEffect) {
+  const struct {
+    const char* moment;
+    bool byVideo;
+    // Counted from the payment, or from the return to the game screen.
+    bool onGameScreen;
+    double seconds;
+    int coinsLeft;
+  } cases[] = {
+      {"as the coins fly", false, false, 0.3, 70},
+      {"as the blocks shake", false, true, 0.8, 70},
+      {"as the board settles", false, true, 2.6, 70},
+      {"after the video", true, false, 0.5, 100},
+  };
+  for (const auto& each : cases) {
+    SCOPED_TRACE(each.moment);
+    GameProgressSnapshot full = FullGame(12);
+    full.connectors = {{{kBottomRow, 0}, {kBottomRow, 1}}};
+    Lose(full);
+    if (each.byVideo) {
+      EnableVideos();
+      Tap(kContinue);
+      WatchVideo();
+    } else {
+      Tap(kContinueByCoin);
+    }
+    if (each.onGameScreen) {
+      ASSERT_TRUE(game.WaitUntil([] { return Glance().screen == "Game"; }));
+    }
+    game.Wait(each.seconds);
+    ASSERT_TRUE(Glance().shield);
+
+    Relaunch();
+    OpenClassic();
+    const auto saved = GameProgressSnapshot::FromJson(prefs().GetString(kClassicSave));
+    ASSERT_TRUE(saved);
+    EXPECT_EQ(saved->ContinueCount, 1);
+    EXPECT_EQ(GameManager::I().ContinueCount, 1);
+    EXPECT_EQ(Glance().coins, each.coinsLeft);
+    EXPECT_EQ(CountBlocks(), kFullBoard - 21);
+    EXPECT_TRUE(Glance().connectors.empty());
+    const auto& board = Glance().board;
+    for (const Cell cell : kCellsFromTop) {
+      if (cell.row < kBottomRow && board[cell.row][cell.col] > 0) {
+        EXPECT_GT(board[cell.row + 1][cell.col], 0) << "a block floats at " << cell.row;
+      }
+    }
+    TapToPlay();
+    EXPECT_TRUE(CountdownRuns());
+    game.Quit();
+    prefs().SetInt("coin", 100);
+  }
 }
 
 TEST_F(GameOverTest, TheCardIsCapturedOnceAndAFailedWriteIsReported) {

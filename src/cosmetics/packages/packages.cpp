@@ -1,5 +1,6 @@
 #include "cosmetics/packages/packages.h"
 
+#include "board/board.h"
 #include "cosmetics/looks/skin_manager.h"
 #include "cosmetics/packages/button_package.h"
 #include "cosmetics/packages/packages_view.h"
@@ -108,6 +109,8 @@ bool Packages::ChooseMode() {
   }
   const bool isFree = !PageViewBlockMgr::I().IsUnlockedAllItem();
   if (isFree) view_->toggles[PackageConstant::kBlocksTab]->SetOn(true);
+  // With every number unlocked the key has nothing to open.
+  if (!isFree) Board::I().SpendKey();
   willOpenPackageBlock = false;
   return isFree;
 }

@@ -168,6 +168,7 @@ void StateContinue::PayWithCoins(const ButtonContinue& button) {
   const int price = CurrentEntry().coins;
   if (GameData::GetCoin() < price) return OnShopClicked();
   GameEventLog::TrackContinueUseCoin();
+  GameManager::I().KeepContinuedGame();
   GameData::AddCoin(-price);
   view_->panelCoin->UpdateText();
   GameManager::I().UpdateCoinValue(GameData::GetCoin(), true);
@@ -182,7 +183,12 @@ Routine StateContinue::PayWithVideo() {
   TrackingManager::I().TrackAdsClick(AdsType::RewardedVideo);
   if (AdsManager::I().IsRewardAvailable()) GameEventLog::TrackWatchRV("rv_btn_play_continue");
   OfferVideo(
-      "revive_video", [this] { CallBackContinue(); }, [] { StateManager::I().DisableShield(); });
+      "revive_video",
+      [this] {
+        GameManager::I().KeepContinuedGame();
+        CallBackContinue();
+      },
+      [] { StateManager::I().DisableShield(); });
 }
 
 void StateContinue::OnGetCoinClicked() {

@@ -191,6 +191,7 @@ class StateGame final : public Screen<StateGame> {
   BoosterItem* FindBooster(BoosterType type) const;
   void PrepareRefill();
   void StartBoosterEffect(BoosterType type);
+  void KeepPaidCut();
   void PlayAnimationUseCoin(BoosterItem& booster, ScreenPoint target, Action callback);
 
   void ResetTextTutorial(float fontSize);

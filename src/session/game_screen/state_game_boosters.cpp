@@ -5,6 +5,7 @@
 #include "board/connector_manager.h"
 #include "foundation/audio/audio_manager.h"
 #include "foundation/constant.h"
+#include "foundation/core/event_dispatcher.h"
 #include "foundation/record/game_data.h"
 #include "foundation/record/game_progress_snapshot.h"
 #include "rewards/goals/daily_goals.h"
@@ -37,7 +38,9 @@ void StateGame::OnBoosterClicked(BoosterType type) {
   BoosterItem* booster = FindBooster(type);
   if (!booster) return;
 
-  const bool paidWithCoins = GameData::Flags().useFreeBooster != type && booster->SubtractCoin();
+  const bool isPaid = GameData::Flags().useFreeBooster != type;
+  if (isPaid && type == BoosterType::RemoveAllConnector) KeepPaidCut();
+  const bool paidWithCoins = isPaid && booster->SubtractCoin();
   const bool isClock = type == BoosterType::FreezeTime;
   GameManager::I().usingBooster = type;
   if (isClock) PrepareRefill();
@@ -48,6 +51,12 @@ void StateGame::OnBoosterClicked(BoosterType type) {
   const Action arrived = [this, type] { StartBoosterEffect(type); };
   if (paidWithCoins) return PlayAnimationUseCoin(*booster, target, arrived);
   EffectBoosterOpen::I().PlayAnimation(type, target, arrived);
+}
+
+// Written before the stock or the coins are taken, so that no quit or kill brings back both.
+void StateGame::KeepPaidCut() {
+  ConnectorManager::I().PayForCut();
+  PostEvent(EventID::OnSaveGame);
 }
 
 void StateGame::PlayAnimationUseCoin(BoosterItem& booster, ScreenPoint target, Action callback) {

@@ -1,3 +1,4 @@
+#include "board/board.h"
 #include "cosmetics/packages/cells/block_item.h"
 #include "cosmetics/packages/package_constant.h"
 #include "cosmetics/packages/packages.h"
@@ -8,6 +9,7 @@
 #include "engine/math/random.h"
 #include "engine/ui/paged_list.h"
 #include "foundation/audio/audio_manager.h"
+#include "foundation/core/event_dispatcher.h"
 #include "foundation/record/game_data.h"
 #include "screens/ad_offers.h"
 #include "services/analytics/game_event_log.h"
@@ -106,6 +108,8 @@ void PageViewBlockMgr::Commit(const Purchase& purchase) {
   const bool isFree = std::exchange(unlockFree, false);
   if (isFree) {
     AddUsedKeyUnlockFree(skin.itemName);
+    Board::I().SpendKey();
+    PostEvent(EventID::OnSaveGame);
   } else {
     PayForItem(Type(), purchase.price);
   }
