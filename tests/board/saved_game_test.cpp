@@ -1,10 +1,26 @@
 #include "board/block.h"
 #include "board/board_fixture.h"
+#include "board/rules/restored_countdown.h"
 
 namespace tessory {
 namespace {
 
 using SavedGame = BoardTest;
+
+TEST(RestoredCountdown, GoesOnOnlyFromWhatAShortBreakLeftOfTheInterval) {
+  struct Case {
+    float saved;
+    bool isRecent;
+    float interval;
+    float restored;
+  };
+  const Case cases[] = {{6.3f, true, 15, 6.3f}, {6.3f, false, 15, 15}, {0.4f, true, 15, 15},
+                        {15, true, 15, 15},     {15.5f, true, 15, 15}, {1e9f, true, 24, 24}};
+  for (const Case& c : cases) {
+    EXPECT_EQ(RestoredCountdown(c.saved, c.isRecent, c.interval), c.restored)
+        << c.saved << (c.isRecent ? " just now, of " : " long ago, of ") << c.interval;
+  }
+}
 
 TEST_F(SavedGame, IsTheSameGameAfterEveryRelaunch) {
   Start(Stack({{1, 2, 1, 18}}), 18);
