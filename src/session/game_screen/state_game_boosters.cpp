@@ -5,6 +5,7 @@
 #include "board/connector_manager.h"
 #include "foundation/audio/audio_manager.h"
 #include "foundation/constant.h"
+#include "foundation/core/event_dispatcher.h"
 #include "foundation/record/game_data.h"
 #include "foundation/record/game_progress_snapshot.h"
 #include "rewards/goals/daily_goals.h"
@@ -66,6 +67,9 @@ void StateGame::PrepareRefill() {
   glow.fillAmount = 1;
   glow.SetColor(Constant::TRANSPARENT_COLOR);
   GameManager::I().isUsingBooster = false;
+  // Paid for: the game saved now comes back with a full countdown, as the refill gives, however
+  // the app ends before the refill does.
+  PostEvent(EventID::OnSaveGame);
 }
 
 void StateGame::StartBoosterEffect(BoosterType type) {
