@@ -73,6 +73,25 @@ TEST_F(SavedGame, AGoalBlockComesBackOneLowerAndAnEmptiedBoardGetsItsRow) {
   EXPECT_EQ(Glance().score, 900);
 }
 
+TEST_F(SavedGame, ADamagedOneComesBackWithinTheLimitsOfItsGame) {
+  GameProgressSnapshot saved = GameWith(Stack({{24, 7, 3}}), 24);
+  saved.timeRemaining = 6;
+  const std::pair<const char*, double> damage[] = {{"/blocks/8/0/num", 2e6},
+                                                   {"/blocks/8/0/num", 4e9},
+                                                   {"/timeRemaining", 20},
+                                                   {"/timeRemaining", 1e12}};
+  for (const auto& [pointer, value] : damage) {
+    SCOPED_TRACE(testing::Message() << pointer << " = " << value);
+    saved.lastTimeSave = game.machine.clock.Now();
+    nlohmann::json document = nlohmann::json::parse(saved.ToJson());
+    document[nlohmann::json::json_pointer(pointer)] = value;
+    StartFromText(document.dump());
+    EXPECT_EQ(Seen(), Stack({{24, 7, 3}}));
+    EXPECT_LE(Glance().countdown, Board::I().currentTimePushRow);
+    game.Quit();
+  }
+}
+
 TEST_F(SavedGame, ADamagedOneIsSetAsideForANewGame) {
   const std::string good = GameWith(Stack({{1, 2}})).ToJson();
   const std::string texts[] = {"not JSON",
