@@ -63,6 +63,7 @@ void StateStartFrom::UpdateTheme() {
 
 void StateStartFrom::OnEnter(bool isAnim) {
   useCoin_ = FirebaseRemoteConfigMgr::Values().enableStartFromByCoin;
+  isGameDealt_ = false;
   canPlaySound = true;
   PostEvent(EventID::OnStateChanged, State::StartFrom);
 
