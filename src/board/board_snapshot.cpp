@@ -2,6 +2,7 @@
 #include "board/board.h"
 #include "board/connector_manager.h"
 #include "board/rules/gravity.h"
+#include "board/rules/restored_countdown.h"
 #include "foundation/constant.h"
 #include "foundation/core/event_dispatcher.h"
 #include "foundation/dev/cheat_manager.h"
@@ -11,15 +12,14 @@
 namespace tessory {
 namespace {
 
-// The countdown starts afresh after a longer break, or if less than this was left of it.
+// The countdown starts afresh after a longer break.
 constexpr double kLongestBreak = 30;
-constexpr float kLeastTimeRemaining = 0.5f;
 
-float RestoredCountdown(const GameProgressSnapshot& game) {
+// Read once the highest number has set the interval of this game.
+float CountdownOf(const GameProgressSnapshot& game) {
   const bool isRecent =
       game.lastTimeSave && Now().Since(*game.lastTimeSave).TotalSeconds() <= kLongestBreak;
-  return isRecent && game.timeRemaining > kLeastTimeRemaining ? game.timeRemaining
-                                                              : Constant::Live().TIME_PUSH_ROW;
+  return RestoredCountdown(game.timeRemaining, isRecent, Constant::Live().TIME_PUSH_ROW);
 }
 
 int RestoredValue(int saved) {
@@ -111,7 +111,7 @@ void Board::Restore(const GameProgressSnapshot& game) {
   GameData::Flags().canPlayAnimScale = false;
   isInitialized = true;
 
-  timeCounter = RestoredCountdown(game);
+  timeCounter = CountdownOf(game);
   PostEvent(EventID::OnProgressbarChanged, timeCounter / Constant::Live().TIME_PUSH_ROW);
   CheckActiveStateButtonPushNewRow();
 }

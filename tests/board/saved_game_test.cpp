@@ -1,10 +1,26 @@
 #include "board/block.h"
 #include "board/board_fixture.h"
+#include "board/rules/restored_countdown.h"
 
 namespace tessory {
 namespace {
 
 using SavedGame = BoardTest;
+
+TEST(RestoredCountdown, GoesOnOnlyFromWhatAShortBreakLeftOfTheInterval) {
+  struct Case {
+    float saved;
+    bool isRecent;
+    float interval;
+    float restored;
+  };
+  const Case cases[] = {{6.3f, true, 15, 6.3f}, {6.3f, false, 15, 15}, {0.4f, true, 15, 15},
+                        {15, true, 15, 15},     {15.5f, true, 15, 15}, {1e9f, true, 24, 24}};
+  for (const Case& c : cases) {
+    EXPECT_EQ(RestoredCountdown(c.saved, c.isRecent, c.interval), c.restored)
+        << c.saved << (c.isRecent ? " just now, of " : " long ago, of ") << c.interval;
+  }
+}
 
 TEST_F(SavedGame, IsTheSameGameAfterEveryRelaunch) {
   Start(Stack({{1, 2, 1, 18}}), 18);
@@ -55,6 +71,25 @@ TEST_F(SavedGame, AGoalBlockComesBackOneLowerAndAnEmptiedBoardGetsItsRow) {
   Start(emptied);
   EXPECT_EQ(Board::I().GetListBlocks().size(), 6u);
   EXPECT_EQ(Glance().score, 900);
+}
+
+TEST_F(SavedGame, ADamagedOneComesBackWithinTheLimitsOfItsGame) {
+  GameProgressSnapshot saved = GameWith(Stack({{24, 7, 3}}), 24);
+  saved.timeRemaining = 6;
+  const std::pair<const char*, double> damage[] = {{"/blocks/8/0/num", 2e6},
+                                                   {"/blocks/8/0/num", 4e9},
+                                                   {"/timeRemaining", 20},
+                                                   {"/timeRemaining", 1e12}};
+  for (const auto& [pointer, value] : damage) {
+    SCOPED_TRACE(testing::Message() << pointer << " = " << value);
+    saved.lastTimeSave = game.machine.clock.Now();
+    nlohmann::json document = nlohmann::json::parse(saved.ToJson());
+    document[nlohmann::json::json_pointer(pointer)] = value;
+    StartFromText(document.dump());
+    EXPECT_EQ(Seen(), Stack({{24, 7, 3}}));
+    EXPECT_LE(Glance().countdown, Board::I().currentTimePushRow);
+    game.Quit();
+  }
 }
 
 TEST_F(SavedGame, ADamagedOneIsSetAsideForANewGame) {

@@ -53,7 +53,7 @@ TEST(Snapshot, RefusesWhatCannotBeAGame) {
       {"/highestNum", 2},     {"/highestNum", 1e12},    {"/highestNum", "12"},
       {"/blocks", 7},         {"/blocks/8", "row"},     {"/blocks/8", json::array()},
       {"/blocks/8/0/row", 9}, {"/blocks/8/0/col", -1},  {"/blocks/8/0/col", 1},
-      {"/blocks/8/0/num", 0}, {"/blocks/8/0/num", 4e9},
+      {"/blocks/8/0/num", 0}, {"/blocks/8/0/num", "4"},
   };
   for (const auto& [pointer, value] : damage) {
     EXPECT_FALSE(ReadWith(pointer, value)) << pointer << " = " << value;
@@ -66,6 +66,12 @@ TEST(Snapshot, SmallDamageCostsOnlyWhatIsDamaged) {
   EXPECT_FALSE(ReadWith("/lastTimeSave", "soon").value().lastTimeSave);
   EXPECT_TRUE(ReadWith("/connectors/0/connectedBlock/0/row", 40).value().connectors.empty());
   EXPECT_TRUE(ReadWith("/connectors/0/connectedBlock/0/col", 2).value().connectors.empty());
+  EXPECT_EQ(ReadWith("/timeRemaining", 1e12).value().timeRemaining, 1e9f);
+  // The board brings a block above the top back one below it.
+  for (const double num : {2e6, 4e9, 1e300}) {
+    const Cell cell{8, 0};
+    EXPECT_EQ(ReadWith("/blocks/8/0/num", num).value().blocks[cell].num, 1'000'000) << num;
+  }
 }
 
 }  // namespace

@@ -11,10 +11,11 @@ namespace {
 
 class Endless : public BoardTest {
  protected:
-  void StartEndless(const Layout& layout, int highest) {
+  void StartEndless(const Layout& layout, int highest) { StartEndless(GameWith(layout, highest)); }
+  void StartEndless(const GameProgressSnapshot& saved) {
     game.SetAds(AdsMode::None);
     prefs().SetInt("highestnumber_1", 25);
-    prefs().SetString("gameprogress_0", GameWith(layout, highest).ToJson());
+    prefs().SetString("gameprogress_0", saved.ToJson());
     Launch();
     constexpr char kCloseBonus[] = "PopUpDailyBonus.OnCloseButtonClicked";
     if (WaitForButton(kCloseBonus, 3)) Tap(kCloseBonus);
@@ -59,6 +60,18 @@ TEST_F(Endless, TheMillionIsAnInfinityThatLeavesTheBoard) {
   EXPECT_EQ(Glance().screen, "Game");
   EXPECT_EQ(GameManager::I().numBlockMax, 2);
   EXPECT_EQ(Board::I().CountActiveBlocks(), std::ssize(Board::I().GetListBlocks()));
+}
+
+TEST_F(Endless, ADamagedSaveComesBackWithinTheLimitsOfItsGame) {
+  GameProgressSnapshot saved = GameWith(Stack({{2'000'000, 7, 30}}), 34);
+  saved.timeRemaining = 1e12f;
+  saved.lastTimeSave = game.machine.clock.Now();
+  StartEndless(saved);
+  EXPECT_EQ(Seen(), Stack({{999'999, 7, 30}}));
+  const float countdown = Glance().countdown;
+  EXPECT_LE(countdown, 20);
+  game.Wait(1);
+  EXPECT_LT(Glance().countdown, countdown) << "the dial stands still";
 }
 
 class Cheats : public BoardTest {

@@ -91,6 +91,26 @@ TEST_F(BoosterTest, ASawQuitBeforeItCutsKeepsItsCut) {
   }
 }
 
+TEST_F(BoosterTest, AClockKilledBeforeItsRefillIsNotLost) {
+  prefs().SetInt("refill_time", 3);
+  Play();
+  game.Wait(6);
+  // A save point that is recent enough for its countdown to come back.
+  game.Background(0);
+  Tap(kTapToContinue);
+  Tap(kBooster);
+  game.Wait(0.3);
+  ASSERT_EQ(Glance().session, "UseBooster");
+  // What a kill leaves: the quit's own save never happens.
+  const std::string left = prefs().GetString(kClassicSave);
+  game.Quit();
+  prefs().SetString(kClassicSave, left);
+  Launch();
+  OpenClassic();
+  EXPECT_EQ(prefs().GetInt("refill_time"), 2);
+  EXPECT_EQ(Glance().countdown, Board::I().currentTimePushRow);
+}
+
 TEST_F(BoosterTest, TheClocksTipGivesAFreeRefillAndThenRunsWhatWaitedForIt) {
   PlayWithout({GameData::KEY_UNLOCKED_BOOSTER_REFILL_TIME}, SmallGame());
   std::string sessionAtClose;

@@ -336,6 +336,19 @@ TEST_F(ReplayTest, TheCounterDropsAsTheCoinsLandInTheButton) {
   ExpectNewGameFrom(10);
 }
 
+TEST_F(ReplayTest, AStartBoughtWithCoinsOutlastsAQuitWhileTheCoinsFly) {
+  SetRemote(R"({"EnableStartFromByCoin": true})");
+  ReachStartFrom();
+  Tap("StateStartFrom.SelectStartFromLevel3");
+  Tap(kStart);
+  game.Wait(0.5);
+  ASSERT_EQ(Glance().screen, "StartFrom");
+  Relaunch();
+  OpenClassic();
+  ExpectNewGameFrom(18);
+  EXPECT_EQ(Glance().coins, 50);
+}
+
 TEST_F(ReplayTest, TooFewCoinsLeadToTheShopAndBack) {
   SetRemote(R"({"EnableStartFromByCoin": true})");
   prefs().SetInt("coin", 29);

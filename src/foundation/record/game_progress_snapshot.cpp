@@ -56,10 +56,18 @@ std::optional<Cell> ReadCell(const Json& object) {
   return Cell{*row, *col};
 }
 
+// A value above the top is damage that the board brings back one below the top. It is limited
+// while it is a double, as a larger one need not fit an int.
+std::optional<int> BlockValue(const Json& entry) {
+  const Json& member = Member(entry, "num");
+  if (!member.is_number() || member.get<double>() < 1) return {};
+  return static_cast<int>(std::min(member.get<double>(), static_cast<double>(kTopValue)));
+}
+
 bool ReadBlock(const Json& entry, Grid<SavedBlock>& blocks) {
   if (Member(entry, "isNull") != false) return true;
   const auto cell = ReadCell(entry);
-  const auto num = NumberIn(entry, "num", 1, kTopValue);
+  const auto num = BlockValue(entry);
   if (!cell || !num || blocks[*cell].num != 0) return false;
   blocks[*cell] = {*num,
                    {.coin = Member(entry, "hasCoin") == true,

@@ -63,6 +63,7 @@ void StateStartFrom::UpdateTheme() {
 
 void StateStartFrom::OnEnter(bool isAnim) {
   useCoin_ = FirebaseRemoteConfigMgr::Values().enableStartFromByCoin;
+  isGameDealt_ = false;
   canPlaySound = true;
   PostEvent(EventID::OnStateChanged, State::StartFrom);
 
@@ -147,6 +148,12 @@ void StateStartFrom::StartWithCoins() {
   // A second tap during the flight must not charge again.
   StateManager::I().EnableShield();
   GameEventLog::TrackStartFrom(index + kPaidWithCoins);
+  // The new game is dealt and saved before the coins go, so that leaving during the flight keeps
+  // what they paid for. This screen stays in charge until they land.
+  RestartFrom(startPoint_);
+  PostEvent(EventID::OnSaveGame);
+  PostEvent(EventID::OnStateChanged, State::StartFrom);
+  isGameDealt_ = true;
   GameData::AddCoin(-price);
   // The counter drops as the coins land in the button, not at the tap.
   GameManager::I().UpdateCoinValue(GameData::GetCoin(), /*updateUI=*/false);
@@ -199,7 +206,7 @@ void StateStartFrom::BackToGame(Action afterOut) {
   StateManager::I().LoadNextState("Game");
   StateGame::I().StopAnimBoosterFreezeTime();
   StateGame::I().UpdateUIButtonPause(false);
-  RestartFrom(startPoint_);
+  if (!std::exchange(isGameDealt_, false)) RestartFrom(startPoint_);
   callbackAfterOut = [afterOut = std::move(afterOut)] {
     PostEvent(EventID::OnStateChanged, State::Playing);
     PostEvent(EventID::OnAnimBoosterIn, 0);

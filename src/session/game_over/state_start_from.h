@@ -50,6 +50,8 @@ class StateStartFrom final : public Screen<StateStartFrom> {
   int startPoint_ = 5;
   bool useCoin_ = true;
   bool arePaidChoicesOpen_ = false;
+  // The game that coins paid for is dealt at the payment, ahead of the switch.
+  bool isGameDealt_ = false;
 };
 
 }  // namespace tessory

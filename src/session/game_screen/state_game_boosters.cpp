@@ -75,6 +75,9 @@ void StateGame::PrepareRefill() {
   glow.fillAmount = 1;
   glow.SetColor(Constant::TRANSPARENT_COLOR);
   GameManager::I().isUsingBooster = false;
+  // Paid for: the game saved now comes back with a full countdown, as the refill gives, however
+  // the app ends before the refill does.
+  PostEvent(EventID::OnSaveGame);
 }
 
 void StateGame::StartBoosterEffect(BoosterType type) {

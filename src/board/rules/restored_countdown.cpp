@@ -1,0 +1,15 @@
+#include "board/rules/restored_countdown.h"
+
+namespace tessory {
+namespace {
+
+constexpr float kLeastTimeRemaining = 0.5f;
+
+}  // namespace
+
+float RestoredCountdown(float saved, bool isRecent, float interval) {
+  const bool isUsable = isRecent && saved > kLeastTimeRemaining && saved <= interval;
+  return isUsable ? saved : interval;
+}
+
+}  // namespace tessory
