@@ -99,6 +99,10 @@ class Board final : public SceneSingleton<Board> {
   void PushNewRow(bool isForcePushNewRow);
   // Pushes a row in, or ends the game if there is no room.
   void RandomNewRow();
+  // A row or a game over that was refused, as the game was not free, asks again once it is. A new
+  // game, a restore or a trip Home drops it, and so does the clock's refill.
+  void AskAgainForRowWhenFree();
+  void DropAskForRow() { askForRow_.Stop(); }
   bool IsReachTop() const;
   void CheckActiveStateButtonPushNewRow();
 
@@ -200,6 +204,7 @@ class Board final : public SceneSingleton<Board> {
   void TickCountdown();
   void ShowFreezeTipWhenDue();
   Routine PushAfterEffects();
+  Routine AskForRowWhenFree();
   void ShiftBoardUp(const RowValues& values, float seconds);
 
   Routine GameOver();
@@ -226,6 +231,7 @@ class Board final : public SceneSingleton<Board> {
   // Seconds to the next hint; it stands still at 0 or less.
   float timeWaitForHint_ = 0;
   RoutineHandle sequenceTutorial_;
+  RoutineHandle askForRow_;
 };
 
 // Adds the grid, the board and the connector manager.

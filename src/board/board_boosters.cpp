@@ -41,7 +41,10 @@ Routine Board::LowerBoosterOverlay() {
 }
 
 void Board::EndBoosterUse() {
-  PostEvent(EventID::OnStateChanged, State::Playing);
+  // A screen that came in meanwhile keeps its own state.
+  if (GameManager::I().state() == State::UseBooster) {
+    PostEvent(EventID::OnStateChanged, State::Playing);
+  }
   GameManager::I().usingBooster = BoosterType::None;
   GameManager::I().isUsingBooster = false;
   StateGame::I().UpdateActiveStateBoosterItems();

@@ -54,7 +54,7 @@ void Board::TickCountdown() {
 void Board::ShowFreezeTipWhenDue() {
   if (isPushingRow) return;
   if (timeCounter <= kWarningAt) PlayAnimationRedFlashProgressbar();
-  if (timeCounter > kTipAt || StateManager::I().IsBusy()) return;
+  if (timeCounter > kTipAt || StateManager::I().IsBusy() || StateGame::IsPlayHeldBack()) return;
   EndDrag();
   GameData::Flags().willCheckToShowTutorialBoosterRefillTime = false;
   StateTip::I().boosterType = BoosterType::FreezeTime;

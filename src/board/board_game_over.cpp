@@ -42,6 +42,7 @@ void OfferContinueOrEnd() {
 }  // namespace
 
 Routine Board::GameOver() {
+  DropAskForRow();
   PauseProgressbar();
   GameManager::I().ClearGameProgress();
   co_await DoAnimGameOver();

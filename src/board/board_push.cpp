@@ -3,6 +3,7 @@
 #include "board/dynamic_grid.h"
 #include "board/rules/gravity.h"
 #include "board/turn/board_drag.h"
+#include "board/turn/board_turn.h"
 #include "cosmetics/packages/package_constant.h"
 #include "cosmetics/packages/page_view_block_mgr.h"
 #include "engine/math/random.h"
@@ -19,13 +20,15 @@
 #include "screens/state_manager.h"
 #include "session/boosters/panel_new_block_appear.h"
 #include "session/game_manager.h"
+#include "session/game_screen/state_game.h"
 
 namespace tessory {
 namespace {
 
 constexpr float kPauseBeforePush = 0.1f;
 
-bool IsGameScreenCurrent() { return StateManager::I().CurrentStateName() == "Game"; }
+// Nothing of the turn begins under another screen, the free-coin popup or a booster at work.
+bool IsGameReadyForRow() { return StateManager::I().IsGameFree() && !StateGame::IsPlayHeldBack(); }
 
 bool MayDealKey() {
   return !GameData::IsEndless() &&
@@ -55,15 +58,32 @@ void Board::PushNewRow(bool isForcePushNewRow) {
 
 void Board::RandomNewRow() {
   if (drag_->HasPiece() || isPushingRow || GameData::Flags().isRunningEffectGameover) return;
+  if (StateGame::IsPlayHeldBack()) return AskAgainForRowWhenFree();
   if (!IsReachTop()) {
     StartRoutine(PushAfterEffects());
   } else if (GameManager::I().state() == State::Packages) {
     // A key in flight is about to open them. The countdown asks again once they have closed.
     ResumeProgressbar();
-  } else if (IsGameScreenCurrent() && !StateManager::I().IsBusy()) {
-    // As with a push: a screen on its way in has taken the game, and the way back asks again.
+  } else if (IsGameReadyForRow()) {
     StartRoutine(GameOver());
+  } else {
+    // A screen on its way in has taken the game.
+    AskAgainForRowWhenFree();
   }
+}
+
+void Board::AskAgainForRowWhenFree() {
+  if (!askForRow_.IsRunning()) askForRow_ = StartRoutine(AskForRowWhenFree());
+}
+
+Routine Board::AskForRowWhenFree() {
+  const StateManager& screens = StateManager::I();
+  co_await Until([&screens] {
+    return screens.CurrentStateName() == "Home" ||
+           (IsGameReadyForRow() && GameManager::I().state() == State::Playing);
+  });
+  if (screens.CurrentStateName() == "Home") co_return;
+  turn_->CheckToPushNewRow();
 }
 
 bool Board::IsReachTop() const { return GetHighestRowIdx(CurrentLayout()) == 0; }
@@ -76,14 +96,17 @@ Routine Board::PushAfterEffects() {
   isPushingRow = true;
   co_await RealSeconds(timeEffect + kPauseBeforePush);
   co_await Until([this] { return !isPlayingAnim; });
-  // A screen on its way in, such as a booster's tip, has taken the game; its close asks again.
-  if (IsGameScreenCurrent() && !StateManager::I().IsBusy()) {
+  // A screen on its way in, such as a booster's tip, may have taken the game meanwhile.
+  if (IsGameReadyForRow()) {
     const float seconds = CheatManager::Flags().TIME_PUSH_ROW * Constant::TIME_PUSH_ROW_DURATION;
+    DropAskForRow();
     CountPushByButton();
     ShiftBoardUp(NewDealer().GenerateListValue(CurrentLayout()), seconds);
     timeCounter = Constant::Live().TIME_PUSH_ROW;
     ResumeProgressbar();
     co_await DelayedCall(*this, seconds, [] {});
+  } else {
+    AskAgainForRowWhenFree();
   }
   isPushingRow = false;
 }

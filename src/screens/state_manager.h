@@ -35,7 +35,7 @@ class StateManager final : public UpdatedSceneSingleton<StateManager> {
   bool IsBusy() const { return isBusy_; }
   // A request that no touch makes, from the board or a timer, waits for this: otherwise it would
   // cut into a screen on its way, or be dropped.
-  bool IsGameFree() const { return CurrentStateName() == "Game" && !isBusy_; }
+  bool IsGameFree() const { return CurrentStateName() == "Game" && !isBusy_ && !isSwitching_; }
   // During an animated switch this is still the screen being left, unless that is "Compliment".
   std::string_view CurrentStateName() const;
   GameState* GetCurrentGameState() const { return currentGameState_.Get(); }

@@ -100,6 +100,8 @@ void GameManager::EndFreeze() {
   StateGame& screen = StateGame::I();
   PostEvent(EventID::OnStateChanged, State::Playing);
   screen.StopAnimBoosterFreezeTime();
+  // The dial is full again, so a row that fell due during the refill is no longer due.
+  Board::I().DropAskForRow();
   Board::I().ResetProgressbar();
   Board::I().ResumeProgressbar();
   screen.panelTouch->raycastTarget = true;

@@ -148,6 +148,28 @@ TEST_F(ComplimentTest, TheFirstGoalBlockUnlocksEndlessWhichThenPlays) {
   EXPECT_EQ(prefs().GetInt("mode", 1), 0);
 }
 
+// The unlock message's close restarts the dial during its own switch to the game, where the game
+// over that the tick asks for would be dropped.
+TEST_F(ComplimentTest, TheFirstGoalBlockJustBeforeARowThatEndsTheGameLeadsToTheContinue) {
+  game.SetAds(AdsMode::None);
+  GameProgressSnapshot saved = OneMoveFrom(25);
+  saved.timeRemaining = 3;
+  saved.lastTimeSave = game.machine.clock.Now();
+  // A column up to the top, so that the next row ends the game.
+  for (int row = 0; row < kBottomRow; ++row) saved.blocks[{row, kBoardCols - 1}].num = 11 + row;
+  Play(saved);
+  // The row falls due as the message closes.
+  ASSERT_TRUE(game.WaitUntil([] { return Glance().countdown < 0.3f; }, 5));
+  Merge();
+  Tap(kNext);
+  Tap(kClaim);
+  ASSERT_TRUE(WaitForText("Endless Mode is unlocked!"));
+  Tap("PopUpNoti.OnCloseClicked");
+  EXPECT_TRUE(WaitForScreen("Continue"))
+      << "stuck on " << Glance().screen << " at " << Glance().countdown;
+  EXPECT_EQ(prefs().GetInt("unlockedEndlessMode", 0), 1);
+}
+
 TEST_F(ComplimentTest, TheFifthGoalBlockShowsTheCount) {
   UnlockEndless();
   Play(OneMoveFrom(25, 4));
@@ -161,29 +183,57 @@ TEST_F(ComplimentTest, TheFifthGoalBlockShowsTheCount) {
 // The key that the goal block's merge frees opens the packages, and the praise waits for them to
 // close. They are left for the shop, and a long absence sends the game home, its goal block back to
 // the pool with the rest. The next game draws its blocks from there, and must not be praised.
-TEST_F(ComplimentTest, APraiseStillWaitingWhenTheGameGoesHomeIsDropped) {
-  constexpr int kThemesTab = 0;
-  GameProgressSnapshot saved = OneMoveFrom(25, 4);
-  saved.blocks[{kBottomRow, 1}].rewards.key = true;
-  // Too few for a theme, which leads to the shop.
-  prefs().SetInt("coin", 0);
-  UnlockEndless();
-  Play(saved);
-  Merge();
-  ASSERT_TRUE(WaitForScreen("Package"));
-  Tap("PageViewBlockMgr.OnButtonUnlockCliked");
-  Tap("Packages.OnToggleGroupChanged", kThemesTab);
-  Tap("ThemeItem.OnPageItemButtonClick");
-  ASSERT_TRUE(WaitForScreen("Shop"));
-  game.Background(Constant::Live().TIME_AUTO_GO_HOME + 1);
-  ASSERT_TRUE(WaitForScreen("Home"));
+class WithdrawnPraiseTest : public ComplimentTest, public testing::WithParamInterface<int> {
+ protected:
+  void LeaveAPraiseWaitingForHome(int earlierGoalBlocks) {
+    constexpr int kThemesTab = 0;
+    GameProgressSnapshot saved = OneMoveFrom(25, earlierGoalBlocks);
+    saved.blocks[{kBottomRow, 1}].rewards.key = true;
+    // Too few for a theme, which leads to the shop.
+    prefs().SetInt("coin", 0);
+    Play(saved);
+    Merge();
+    ASSERT_TRUE(WaitForScreen("Package"));
+    Tap("PageViewBlockMgr.OnButtonUnlockCliked");
+    Tap("Packages.OnToggleGroupChanged", kThemesTab);
+    Tap("ThemeItem.OnPageItemButtonClick");
+    ASSERT_TRUE(WaitForScreen("Shop"));
+    game.Background(Constant::Live().TIME_AUTO_GO_HOME + 1);
+    ASSERT_TRUE(WaitForScreen("Home"));
+  }
+};
 
+TEST_F(WithdrawnPraiseTest, APraiseStillWaitingWhenTheGameGoesHomeIsDropped) {
+  UnlockEndless();
+  ASSERT_NO_FATAL_FAILURE(LeaveAPraiseWaitingForHome(4));
   Tap("StateHome.ChooseModeClassic");
   TapToPlay();
   Tap("StateGame.OnButtonPackageClicked");
   Tap("Packages.OnButtonCloseClicked");
   ExpectRunningGame();
 }
+
+// Neither the fifth goal block's records nor the first one's route outlive the praise.
+// Neither the fifth goal block's records nor the first one's route outlive the praise, and the
+// first one's unlock stands.
+TEST_P(WithdrawnPraiseTest, TheNextGamesPraiseIsAPlainOne) {
+  const int earlierGoalBlocks = GetParam();
+  if (earlierGoalBlocks > 0) UnlockEndless();
+  ASSERT_NO_FATAL_FAILURE(LeaveAPraiseWaitingForHome(earlierGoalBlocks));
+  EXPECT_EQ(prefs().GetInt("unlockedEndlessMode", 0), 1);
+
+  prefs().SetString("gameprogress_1", OneMoveFrom(10).ToJson());
+  Tap("StateHome.ChooseModeClassic");
+  TapToPlay();
+  Merge();
+  ASSERT_TRUE(WaitForButton(kNext));
+  EXPECT_FALSE(Observe().Shows("Congratulation!"));
+  Tap(kNext);
+  Tap(kClaim);
+  ExpectRunningGame();
+}
+
+INSTANTIATE_TEST_SUITE_P(FifthAndFirst, WithdrawnPraiseTest, testing::Values(4, 0));
 
 TEST_F(ComplimentTest, TheFirstUnlimitedBlockIsPraised) {
   UnlockEndless();

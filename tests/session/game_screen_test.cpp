@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "board/board.h"
+#include "board/turn/board_drag.h"
 #include "foundation/core/event_dispatcher.h"
 #include "session_fixture.h"
 
@@ -176,6 +177,82 @@ TEST_F(GameScreenTest, TheFreeCoinButtonWaitsOutATurnThatHasYetToEnd) {
   EXPECT_EQ(Glance().session, "Playing");
   EXPECT_TRUE(CountdownRuns());
 }
+
+// The small game, with its row due in two seconds; `full` adds a column up to the top, so that
+// the row ends the game instead.
+GameProgressSnapshot SmallGameAboutToRise(const Driver& game, bool full) {
+  GameProgressSnapshot saved = SmallGame();
+  saved.timeRemaining = 2;
+  saved.lastTimeSave = game.machine.clock.Now();
+  if (full) {
+    for (int row = 0; row < kBottomRow; ++row) saved.blocks[{row, kBoardCols - 1}].num = 11 + row;
+  }
+  return saved;
+}
+
+class BlockInHandTest : public GameScreenTest, public testing::WithParamInterface<bool> {
+ protected:
+  // Holds a 3 still until the row is due, which waits for it.
+  void HoldUntilTheRowIsDue() {
+    Play(SmallGameAboutToRise(game, GetParam()));
+    HoldUntilDue();
+  }
+
+  void HoldUntilDue() {
+    blocks = CountBlocks();
+    game.Down(PixelOf({kBottomRow, 0}));
+    ASSERT_TRUE(game.WaitUntil([] { return Glance().countdown <= 0; }, 15));
+    game.Wait(0.5);
+  }
+
+  // The row, or the game over, that waited for the hold comes once it has ended.
+  void ExpectTheRowToCome() {
+    if (GetParam()) {
+      EXPECT_TRUE(WaitForScreen("Continue")) << "stuck on " << Glance().screen;
+      return;
+    }
+    EXPECT_TRUE(game.WaitUntil([&] { return CountBlocks() == blocks + kBoardCols; }, 3));
+    ASSERT_TRUE(game.WaitUntil([] { return Glance().still; }, 3));
+    EXPECT_EQ(Glance().session, "Playing");
+    EXPECT_TRUE(CountdownRuns());
+  }
+
+  int blocks = 0;
+};
+
+TEST_P(BlockInHandTest, TheBackKeyWaitsForTheHoldToEnd) {
+  ASSERT_NO_FATAL_FAILURE(HoldUntilTheRowIsDue());
+  game.Back();
+  game.Wait(0.5);
+  EXPECT_EQ(Glance().screen, "Game");
+  game.Up();
+  ExpectTheRowToCome();
+}
+
+// As when a frame stalls: the tap lands while the released block slides back to its cell.
+TEST_P(BlockInHandTest, ATapAsTheBlockSlidesBackOpensNothing) {
+  constexpr char kFreeCoins[] = "ButtonCountdown.OnButtonClicked";
+  prefs().SetInt("remove_all_connection", 1);
+  for (const auto& [button, n] : {std::pair{kFreeCoins, size_t{0}}, std::pair{kBooster, kSaw}}) {
+    SCOPED_TRACE(button);
+    GameProgressSnapshot saved = SmallGameAboutToRise(game, GetParam());
+    saved.timeRemaining = 10;
+    Play(saved);
+    game.machine.clock.Advance(301);
+    ASSERT_TRUE(WaitForButton(button));
+    const PixelPoint at = *game.FindButton(button, n);
+    ASSERT_NO_FATAL_FAILURE(HoldUntilDue());
+    game.Up();
+    ASSERT_TRUE(Board::I().drag().IsLanding());
+    game.TapAt(at);
+    EXPECT_EQ(Glance().session, "Playing");
+    ExpectTheRowToCome();
+    game.Quit();
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(, BlockInHandTest, testing::Bool(),
+                         [](const auto& test) { return test.param ? "FullBoard" : "WithRoom"; });
 
 TEST_F(GameScreenTest, TheModeButtonNeedsEndlessAndHoldsTheGameWhileItsChoiceIsOpen) {
   constexpr char kMode[] = "StateGame.OnChooseModeClicked";

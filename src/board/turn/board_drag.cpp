@@ -11,6 +11,7 @@
 #include "board/rules/drag_limits.h"
 #include "board/rules/gravity.h"
 #include "board/turn/board_turn.h"
+#include "engine/core/device.h"
 #include "foundation/core/event_dispatcher.h"
 #include "foundation/record/game_data.h"
 #include "screens/state_manager.h"
@@ -245,6 +246,12 @@ void BoardDrag::Release() {
   board_.effects().DespawnTrailEffect();
   piece_.clear();
   phase_ = Phase::Idle;
+  pressAtLanding_ = PressUnderWay();
+}
+
+bool BoardDrag::IsInHand() const {
+  const int64_t press = PressUnderWay();
+  return HasPiece() || (press >= 0 && press == pressAtLanding_);
 }
 
 void BoardDrag::Reset() {

@@ -27,6 +27,9 @@ class BoardDrag final : public Component {
 
   // From the press until the piece has landed.
   bool HasPiece() const { return phase_ != Phase::Idle; }
+  // Also for the press under way if it began before the piece had landed, so that its click is
+  // refused like the press.
+  bool IsInHand() const;
   bool IsLanding() const { return phase_ == Phase::Landing; }
   // Empty unless the piece follows the finger.
   Piece HeldCells() const;
@@ -65,6 +68,8 @@ class BoardDrag final : public Component {
   std::vector<Handle<Block>> piece_;
   Vec2 touchWorldPos_{0, 0};
   bool hasLeftCell_ = false;
+  // The press that was under way as the last piece landed.
+  int64_t pressAtLanding_ = -1;
   // Filled anew in every frame of a drag, and kept so that those frames allocate nothing.
   mutable Layout reachable_;
 };

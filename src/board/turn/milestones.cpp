@@ -140,7 +140,13 @@ void ShowCompliment(Board& board) {
 
 void WithdrawCompliment() {
   if (Packages* packages = Packages::Find()) packages->callbackAfterClose = nullptr;
-  if (Compliment* screen = Compliment::Find()) screen->blockZ = nullptr;
+  Compliment* screen = Compliment::Find();
+  if (!screen) return;
+  // The first goal block was made, so Endless stays earned, without the praise's message.
+  if (screen->isComplimentFirstZ && !screen->isCompliment5xBlockMax) GameData::UnlockEndlessMode();
+  screen->blockZ = nullptr;
+  screen->isComplimentFirstZ = screen->isCompliment5xBlockMax = false;
+  screen->isComplimentFirstUnlimitNumber = false;
 }
 
 }  // namespace tessory::Milestones

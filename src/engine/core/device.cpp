@@ -16,6 +16,7 @@ void RunOnMainThread(Action action) { Runtime::Current().dispatcher().Enqueue(st
 
 bool IsKeyDown(int key) { return Runtime::Current().IsKeyDown(key); }
 bool IsBackKeyDown() { return IsKeyDown(platform::kBackKey); }
+int64_t PressUnderWay() { return Runtime::Current().pointer().PressUnderWay(); }
 
 RunState& CurrentRunState() { return Runtime::Current().state(); }
 Random& Rng() { return Runtime::Current().random(); }

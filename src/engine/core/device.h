@@ -26,5 +26,7 @@ void RunOnMainThread(Action action);
 // Whether the key went down in this frame, for the stage that is running.
 bool IsKeyDown(int key);
 bool IsBackKeyDown();
+// A number for the press under way, new with each press and kept up to its click; -1 without one.
+int64_t PressUnderWay();
 
 }  // namespace tessory

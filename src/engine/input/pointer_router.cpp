@@ -43,6 +43,7 @@ void PointerRouter::Press(PixelPoint at) {
   pressed_ = NearestWith<PointerListener>(hit);
   scroller_ = NearestWith<SwipeListener>(hit);
   hovering_ = true;
+  pressUnderWay_ = presses_++;
   Send(pressed_, &PointerListener::OnPointerDown, Current());
 }
 
@@ -72,6 +73,7 @@ void PointerRouter::Finish(bool mayClick) {
   Send(pressed_, &PointerListener::OnPointerUp, pointer);
   if (mayClick) Send(pressed_, &PointerListener::OnPointerClick, pointer);
   if (std::exchange(swiping_, false)) Send(scroller_, &SwipeListener::OnSwipeEnd, pointer);
+  pressUnderWay_ = -1;
 }
 
 void PointerRouter::TrackSwipe() {

@@ -30,6 +30,8 @@ class PointerRouter {
   void SetGameBlocked(bool blocked) { gameBlocked_ = blocked; }
 
   bool IsDown() const { return stage_ != nullptr; }
+  // A number for the press under way, new with each press and kept up to its click; -1 without one.
+  int64_t PressUnderWay() const { return pressUnderWay_; }
   PixelPoint Position() const { return pixel_; }
   // Every control that a touch would reach and work right now, in tree order.
   std::vector<Tappable> Tappables();
@@ -58,6 +60,8 @@ class PointerRouter {
   Handle<Node> scroller_;
   bool hovering_ = false;
   bool swiping_ = false;
+  int64_t presses_ = 0;
+  int64_t pressUnderWay_ = -1;
 };
 
 }  // namespace tessory

@@ -79,6 +79,7 @@ void CountdownButton::PlayAnimationHide() {
 bool CountdownButton::CanLeaveGame() {
   if (Packages::I().willOpenPackageBlock) return false;
   if (GameData::Flags().isPlayingAnimBestScore || !GameData::IsFinishTutorial()) return false;
+  if (StateGame::IsBlockInHand()) return false;
   const GameManager& session = GameManager::I();
   return session.state() != State::UseBooster || session.usingBooster != BoosterType::FreezeTime;
 }

@@ -48,7 +48,8 @@ void ButtonCountdown::OnButtonClicked() {
   FreeCoin::I().callback = [this, before](bool watchedVideo) {
     if (watchedVideo) Hide();
     StateGame::I().canvas().SetEnabled(true);
-    GameManager::I().SetState(before);
+    // Whatever took over meanwhile keeps its own state.
+    if (GameManager::I().state() == State::FreeCoin) GameManager::I().SetState(before);
   };
   CoverGame();
   FreeCoin::I().ShowPanel(false, "Play", true);

@@ -2,6 +2,7 @@
 
 #include "art/board.h"
 #include "board/board.h"
+#include "board/turn/board_turn.h"
 #include "foundation/record/game_data.h"
 #include "rewards/free_coin/button_countdown.h"
 #include "rewards/wheel/spinwheel_time_verify.h"
@@ -45,9 +46,10 @@ void ButtonCountDownSpinWheel::ResetHideTime() {
 void ButtonCountDownSpinWheel::OnButtonClicked() {
   if (!CanLeaveGame() || GameData::Flags().isFlashingProgressbar) return;
   // A busy state machine would drop the switch, and leave the game covered for good. A row on its
-  // way, or a turn that has yet to end, would ask for a screen of its own under the wheel.
+  // way, or a turn that has yet to end or the check for a row after a screen, would ask for a
+  // screen of its own under the wheel.
   if (StateGame::I().IsTapToPlayShowing() || StateGame::IsBoardOccupied() ||
-      StateManager::I().IsBusy()) {
+      Board::I().turn().IsPushCheckPending() || StateManager::I().IsBusy()) {
     return;
   }
   StateSpinwheel::I().open_location = "play";

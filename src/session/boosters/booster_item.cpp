@@ -104,7 +104,7 @@ void BoosterItem::OnBoosterClicked() {
   const State state = GameManager::I().state();
   if (state != State::Playing && state != State::Tip) return;
   if (state == State::Tip) StateTip::I().CloseSoon();
-  if (StateGame::IsBoardOccupied() || HasNothingToCut()) return;
+  if (StateGame::IsBoardOccupied() || StateGame::IsBlockInHand() || HasNothingToCut()) return;
 
   if (state != State::Tip && Stock() <= 0) {
     AudioManager::PlayEffect("button");

@@ -9,6 +9,7 @@
 #include "foundation/core/event_dispatcher.h"
 #include "screens/state_manager.h"
 #include "session/boosters/state_tip.h"
+#include "session/game_screen/state_game.h"
 
 namespace tessory {
 namespace {
@@ -57,7 +58,10 @@ Routine PanelNewBlockAppear::OpenSawTip() {
   co_await Seconds(0.3f);
   // The new row's merges may have opened a compliment meanwhile, which the tip must not cut into.
   StateManager& screens = StateManager::I();
-  co_await Until([&] { return screens.CurrentStateName() == "Game" && !screens.IsBusy(); });
+  co_await Until([&] {
+    return screens.CurrentStateName() == "Game" && !screens.IsBusy() &&
+           !StateGame::IsPlayHeldBack();
+  });
   PostEvent(EventID::OnStateChanged, State::Playing);
   StateTip::I().boosterType = BoosterType::RemoveAllConnector;
   screens.LoadNextState("Tip");

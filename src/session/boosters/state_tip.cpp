@@ -149,11 +149,10 @@ void StateTip::PlayAnimOut() {
 void StateTip::OnOverlayGone() {
   BarButton().SetEnableOverrideSorting(false);
   canvas().SetEnabled(false);
+  // A booster at work lowers them at its end.
+  if (GameManager::I().state() != State::UseBooster) LowerAllBlocks();
   // The tap came while the booster could not be used, so no use will hand the game back.
-  if (GameManager::I().state() == State::Tip) {
-    LowerAllBlocks();
-    PostEvent(EventID::OnStateChanged, State::Playing);
-  }
+  if (GameManager::I().state() == State::Tip) PostEvent(EventID::OnStateChanged, State::Playing);
   Board& board = Board::I();
   if (IsClock()) board.IsReachTop() ? board.ResetProgressbar() : board.CheckToPushNewRow();
   if (callbackAfterClose) StartRoutine(Finish());

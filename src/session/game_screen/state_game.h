@@ -141,6 +141,12 @@ class StateGame final : public Screen<StateGame> {
   void ResumeFrom(GameState& screen);
   // Blocks are on the move, or a message is being read.
   static bool IsBoardOccupied();
+  // A block is held or on its way back to its cell: the back key and the buttons that leave the
+  // game or start a booster refuse, or the end of the hold would run the turn under them.
+  static bool IsBlockInHand();
+  // The free-coin popup is open or a booster is at work: a row, a game over or a tip that falls due
+  // waits for their end.
+  static bool IsPlayHeldBack();
 
   // Where flights end: the goal-block holder and the coin icon.
   const Handle<Node> zBlockUI;

@@ -1,10 +1,12 @@
 // The buttons that lead to other screens. The pause button also leads back from them.
 #include "art/icons.h"
 #include "board/board.h"
+#include "board/turn/board_drag.h"
 #include "cosmetics/packages/packages.h"
 #include "foundation/constant.h"
 #include "foundation/core/event_dispatcher.h"
 #include "foundation/record/game_data.h"
+#include "rewards/free_coin/free_coin.h"
 #include "screens/menus/state_choose_mode.h"
 #include "screens/menus/state_pause.h"
 #include "screens/shop/shop_visit.h"
@@ -27,6 +29,12 @@ bool StateGame::IsBoardOccupied() {
          GameData::Flags().isPlayingAnimFirstPlayEndless;
 }
 
+bool StateGame::IsBlockInHand() { return Board::I().drag().IsInHand(); }
+
+bool StateGame::IsPlayHeldBack() {
+  return FreeCoin::I().IsShowing() || GameManager::I().state() == State::UseBooster;
+}
+
 bool StateGame::IsBusy() const {
   return GameData::Flags().isPlayingAnimBestScore || IsTapToPlayShowing2() ||
          GameManager::I().IsUsingClock() || IsBoardOccupied();
@@ -35,7 +43,8 @@ bool StateGame::IsBusy() const {
 bool StateGame::IsKeyOnItsWay() { return Packages::I().willOpenPackageBlock; }
 
 bool StateGame::CanUseBottomBar() const {
-  return !IsBusy() && !Board::I().IsCheckingToShowTutorialBoosterRefillTime() && IsCurrent("Game");
+  return !IsBusy() && !IsBlockInHand() && !Board::I().IsCheckingToShowTutorialBoosterRefillTime() &&
+         IsCurrent("Game");
 }
 
 void StateGame::UpdateUIButtonPause(bool isPause) {
@@ -44,7 +53,7 @@ void StateGame::UpdateUIButtonPause(bool isPause) {
 
 void StateGame::OnButtonPauseClicked() {
   const GameData::RunFlags& flags = GameData::Flags();
-  if (flags.isPlayingTutorial || IsKeyOnItsWay()) return;
+  if (flags.isPlayingTutorial || IsKeyOnItsWay() || IsBlockInHand()) return;
   if (IsCurrent("Pause")) return ResumeFrom(StatePause::I());
   if (IsCurrent("ChooseMode")) return StateChooseMode::I().OnCloseClicked();
   if (flags.isPlayingAnimBestScore || IsTapToPlayShowing2() || flags.isFlashingProgressbar) return;
@@ -115,7 +124,7 @@ void StateGame::LeaveOtherScreen() {
 }
 
 void StateGame::OnShopClicked() {
-  if (!IsBusy() && !GameData::Flags().isPlayingTutorial) ShowShop();
+  if (!IsBusy() && !IsBlockInHand() && !GameData::Flags().isPlayingTutorial) ShowShop();
 }
 
 void StateGame::ShowShop() {

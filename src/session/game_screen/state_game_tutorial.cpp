@@ -195,6 +195,7 @@ void StateGame::GoToHome() {
 }
 
 void StateGame::SkipTutorial() {
+  if (IsBlockInHand()) return;
   didSkipTutorial_ = true;
   if (GameManager::I().TutorialStep() > kLastMoveStep) {
     Board::I().StopSequenceTutorial();
