@@ -217,7 +217,8 @@ void Monkey::HoldStill() {
   const Cell block = random_.Pick(blocks);
   const double hold =
       random_.Value() < 0.5f ? seen.countdown + random_.Range(0.f, 2.f) : random_.Range(0.f, 3.f);
-  Note(fmt::format("hold {},{} still for {:.2f}", block.row, block.col, hold));
+  Note(fmt::format("hold {},{} still for {:.2f}, {:.2f} before the row", block.row, block.col, hold,
+                   seen.countdown));
   LiftFinger();
   driver_.Down(PixelOf(block));
   driver_.Wait(hold);
