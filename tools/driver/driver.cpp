@@ -39,6 +39,7 @@ void Driver::Quit() {
   Running();
   app_->Quit();
   app_.reset();
+  isDown_ = false;
 }
 
 void Driver::Frame() {
@@ -67,6 +68,9 @@ bool Driver::WaitUntil(const std::function<bool()>& condition, double limit) {
 }
 
 void Driver::Down(PixelPoint at) {
+  Running();
+  if (isDown_) throw DriverError("already down");
+  isDown_ = true;
   pointer_ = at;
   Send(Kind::PointerDown);
   Frame();
@@ -80,6 +84,7 @@ void Driver::Move(PixelPoint at) {
 
 void Driver::Up() {
   Send(Kind::PointerUp);
+  isDown_ = false;
   Frame();
 }
 

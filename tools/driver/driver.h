@@ -52,10 +52,12 @@ class Driver {
   // Runs frames until the condition holds; false if it does not within the limit.
   bool WaitUntil(const std::function<bool()>& condition, double limit = 30);
 
-  // A frame each.
+  // A frame each. There is one pointer, as on a device with multi-touch off: a press while it is
+  // down is refused.
   void Down(PixelPoint at);
   void Move(PixelPoint at);
   void Up();
+  bool IsDown() const { return isDown_; }
   void Key(int key);
   void Back() { Key(platform::kBackKey); }
   // The nth reachable button of that name.
@@ -85,6 +87,7 @@ class Driver {
   uint64_t seed_;
   AdsMode ads_ = AdsMode::Normal;
   PixelPoint pointer_;
+  bool isDown_ = false;
   std::unique_ptr<platform::Window> window_;
   std::unique_ptr<App> app_;
 };

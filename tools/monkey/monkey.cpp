@@ -103,9 +103,17 @@ void Monkey::Act() {
     TapSomething();
   } else if (seen.screen != "Game" || !seen.overlay.empty()) {
     Note("onward");
+    LiftFinger();
     bot_.TapOnward();
   } else {
-    random_.Value() < 0.1f ? LetRowsRise() : PlayAWhile();
+    const float way = random_.Value();
+    if (way < 0.1f) {
+      LetRowsRise();
+    } else if (way < 0.2f) {
+      HoldStill();
+    } else {
+      PlayAWhile();
+    }
   }
   // Mostly in the middle of whatever that started.
   driver_.Wait(random_.Value() < 0.5f ? random_.Range(0.f, 0.5f) : random_.Range(0.f, 3.f));
@@ -115,6 +123,7 @@ void Monkey::Act() {
 void Monkey::TapSomething() {
   const auto buttons = driver_.State().buttons;
   if (buttons.empty()) return;
+  LiftFinger();
   const auto &one = random_.Pick(buttons), &other = random_.Pick(buttons);
   const auto& button = taps_[one.name] <= taps_[other.name] ? one : other;
   ++taps_[button.name];
@@ -132,6 +141,7 @@ void Monkey::TapSomething() {
 void Monkey::LetRowsRise() {
   constexpr std::string_view kPushRow = "StateGame.OnButtonPushNewRowClicked";
   Note("rows");
+  LiftFinger();
   for (int rows = random_.Range(2, 10); rows > 0 && driver_.FindButton(kPushRow); --rows) {
     driver_.Tap(kPushRow);
     driver_.Wait(random_.Range(0.2f, 1.f));
@@ -139,12 +149,12 @@ void Monkey::LetRowsRise() {
 }
 
 void Monkey::PlayAWhile() {
+  // Or it would hold the block that the bot waits to see still.
+  LiftFinger();
   if (driver_.FindButton("StateGame.OnTapToPlay") ||
       driver_.FindButton("StateGame.OnTapToContinue")) {
     return bot_.TapOnward();
   }
-  // Or it would hold the block that the bot waits to see still.
-  if (std::exchange(fingerDown_, false)) driver_.Up();
   const int moves = random_.Range(1, 25);
   const bool well = random_.Value() < 0.7f;
   for (int i = 0; i < moves && failure_.empty() && Glance().screen == "Game"; ++i) {
@@ -164,11 +174,11 @@ void Monkey::Meddle() {
     driver_.Back();
   } else if (choice < 45) {
     Note("swipe");
+    LiftFinger();
     driver_.Down(anywhere());
     for (int i = random_.Range(0, 6); i > 0; --i) driver_.Move(anywhere());
-    // Sometimes the finger stays down through what comes next.
-    fingerDown_ = random_.Value() >= 0.8f;
-    if (!fingerDown_) driver_.Up();
+    // Sometimes the finger stays down through what comes next, until the next press.
+    if (random_.Value() < 0.8f) driver_.Up();
   } else if (choice < 65) {
     const double away = random_.Pick(std::array{1, 1, 40, 40, 8000, 90000});
     Note(fmt::format("background {}", away));
@@ -195,12 +205,57 @@ void Monkey::Meddle() {
   }
 }
 
+// Often until its row is due, which waits for the hold. Then the back key, or a release with a tap
+// in the frames that follow, while the block slides back to its cell.
+void Monkey::HoldStill() {
+  std::vector<Cell> blocks;
+  const Observation seen = driver_.State();
+  for (const Cell cell : kCellsFromTop) {
+    if (seen.board[cell.row][cell.col] > 0) blocks.push_back(cell);
+  }
+  if (blocks.empty()) return;
+  const Cell block = random_.Pick(blocks);
+  const double hold =
+      random_.Value() < 0.5f ? seen.countdown + random_.Range(0.f, 2.f) : random_.Range(0.f, 3.f);
+  Note(fmt::format("hold {},{} still for {:.2f}, {:.2f} before the row", block.row, block.col, hold,
+                   seen.countdown));
+  LiftFinger();
+  driver_.Down(PixelOf(block));
+  driver_.Wait(hold);
+  if (random_.Value() < 0.4f) {
+    Note("back while holding");
+    driver_.Back();
+    driver_.Wait(random_.Range(0.f, 1.f));
+  }
+  Note("release");
+  driver_.Up();
+  if (random_.Value() < 0.5f) TapJustAfterRelease(seen.buttons);
+}
+
+// On a button that could be reached before the press, as when a frame stalls.
+void Monkey::TapJustAfterRelease(const std::vector<PointerRouter::Tappable>& buttons) {
+  // A block that has not left its cell takes 0.04 s to slide back, and the release took a frame.
+  constexpr int kSlideBackFrames = 2;
+  if (buttons.empty()) return;
+  const auto& button = random_.Pick(buttons);
+  const int frames = random_.Range(0, kSlideBackFrames + 1);
+  Note(fmt::format("tap {} {} frames after", button.name, frames));
+  for (int frame = 0; frame < frames; ++frame) driver_.Frame();
+  driver_.TapAt(button.at);
+}
+
+void Monkey::LiftFinger() {
+  if (!driver_.IsDown()) return;
+  Note("lift the finger");
+  driver_.Up();
+}
+
 // Buttons that can be reached but lead nowhere are a trap too. So from wherever it is, taps alone
 // must lead to a board on which something can be moved.
 void Monkey::ProveTheGameGoesOn() {
   constexpr double kPatience = 240;
   Note("prove that the game goes on");
-  driver_.Up();
+  LiftFinger();
   const double limit = Seconds() + kPatience;
   while (failure_.empty()) {
     const Observation before = Glance();
@@ -219,6 +274,7 @@ void Monkey::Watch() {
   ++frames_;
   if (!bot_.Fault().empty()) Fail(bot_.Fault());
   if (const std::string fault = purchases_.Check(); !fault.empty()) Fail(fault);
+  if (const std::string fault = session_.Check(); !fault.empty()) Fail(fault);
   if (frames_ % kFramesBetweenLooks != 0) return;
 
   const Observation seen = driver_.State();

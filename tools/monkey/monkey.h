@@ -7,6 +7,7 @@
 #include "bot/bot.h"
 #include "driver/driver.h"
 #include "monkey/purchase_audit.h"
+#include "monkey/session_audit.h"
 
 namespace tessory {
 
@@ -36,6 +37,9 @@ class Monkey {
   void TapSomething();
   void LetRowsRise();
   void PlayAWhile();
+  void HoldStill();
+  void TapJustAfterRelease(const std::vector<PointerRouter::Tappable>& buttons);
+  void LiftFinger();
   void Meddle();
   void ProveTheGameGoesOn();
   void Watch();
@@ -49,13 +53,12 @@ class Monkey {
   // How often it plays on instead of tapping about.
   float zeal_;
   PurchaseAudit purchases_;
+  SessionAudit session_;
   std::deque<std::string> trail_;
   std::map<std::string, int> taps_;
   std::string failure_;
   int64_t frames_ = 0;
   double lastChanceToTouch_ = 0;
-  // A swipe's finger left down.
-  bool fingerDown_ = false;
 };
 
 }  // namespace tessory
