@@ -213,7 +213,6 @@ TEST_F(WithdrawnPraiseTest, APraiseStillWaitingWhenTheGameGoesHomeIsDropped) {
   ExpectRunningGame();
 }
 
-// Neither the fifth goal block's records nor the first one's route outlive the praise.
 // Neither the fifth goal block's records nor the first one's route outlive the praise, and the
 // first one's unlock stands.
 TEST_P(WithdrawnPraiseTest, TheNextGamesPraiseIsAPlainOne) {
