@@ -199,6 +199,9 @@ void StateStartFrom::OnVideoWatched() {
     }
   }
   BackToGame([] { OnBackToGame(true); });
+  // Watched for: the new game is kept at once, as the shield keeps the quit's save out of the
+  // slide.
+  PostEvent(EventID::OnSaveGame);
 }
 
 void StateStartFrom::BackToGame(Action afterOut) {
