@@ -199,8 +199,7 @@ void StateStartFrom::OnVideoWatched() {
     }
   }
   BackToGame([] { OnBackToGame(true); });
-  // Watched for: the new game is kept at once, as the shield keeps the quit's save out of the
-  // slide.
+  // Kept at once: the shield keeps the quit's own save out of the slide.
   PostEvent(EventID::OnSaveGame);
 }
 
