@@ -349,6 +349,42 @@ TEST_F(ReplayTest, AStartBoughtWithCoinsOutlastsAQuitWhileTheCoinsFly) {
   EXPECT_EQ(Glance().coins, 50);
 }
 
+// From the video's close, a quit or a kill never costs the player the start they watched it for.
+TEST_F(ReplayTest, AStartWatchedForOutlastsAQuitOrAKillAsTheGameComesIn) {
+  const struct {
+    const char* moment;
+    double afterClose;
+    const char* screen;
+    bool isKill;
+  } cases[] = {
+      {"a quit as the game slides in", 0.2, "StartFrom", false},
+      {"a kill as the game slides in", 0.2, "StartFrom", true},
+      {"a kill once the game is in", 1, "Game", true},
+  };
+  for (const auto& each : cases) {
+    SCOPED_TRACE(each.moment);
+    game.SetAds(AdsMode::None);
+    ReachStartFrom(12);
+    EnableVideos();
+    Tap("StateStartFrom.SelectStartFromLevel2");
+    Tap(kStart);
+    ASSERT_TRUE(game.WaitUntil([] { return Glance().overlay == "rewarded"; }));
+    game.Wait(6);
+    Tap("Overlay.Close");
+    game.Wait(each.afterClose);
+    ASSERT_EQ(Glance().screen, each.screen);
+
+    // What a kill leaves: the quit's own save never happens.
+    const std::string left = prefs().GetString(kClassicSave);
+    game.Quit();
+    if (each.isKill) prefs().SetString(kClassicSave, left);
+    Launch();
+    OpenClassic();
+    ExpectNewGameFrom(10);
+    game.Quit();
+  }
+}
+
 TEST_F(ReplayTest, TooFewCoinsLeadToTheShopAndBack) {
   SetRemote(R"({"EnableStartFromByCoin": true})");
   prefs().SetInt("coin", 29);

@@ -199,6 +199,8 @@ void StateStartFrom::OnVideoWatched() {
     }
   }
   BackToGame([] { OnBackToGame(true); });
+  // Kept at once: the shield keeps the quit's own save out of the slide.
+  PostEvent(EventID::OnSaveGame);
 }
 
 void StateStartFrom::BackToGame(Action afterOut) {
