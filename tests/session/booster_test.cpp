@@ -138,6 +138,31 @@ TEST_F(BoosterTest, TheFirstJoinedBlocksLeadToTheSawsTip) {
   EXPECT_EQ(Glance().coins, 100);
 }
 
+// The first joined blocks rise as a merged key flies: the packages open first, as what they are,
+// and the saw's tip follows them.
+TEST_F(BoosterTest, AKeyInFlightAsTheFirstJoinedBlocksRiseOpensThePackagesBeforeTheSawsTip) {
+  GameProgressSnapshot saved = SmallGame();
+  saved.highestNum = 12;
+  saved.blocks[{kBottomRow, 1}].rewards.key = true;
+  saved.timeRemaining = 1;
+  saved.lastTimeSave = game.machine.clock.Now();
+  PlayWithout({GameData::KEY_UNLOCKED_BOOSTER_REMOVE_ALL_CONNECTORS}, saved);
+  // The row falls due during the drag, and the merge's end sends it.
+  game.Down(PixelOf({kBottomRow, 0}));
+  ASSERT_TRUE(game.WaitUntil([] { return Glance().countdown <= 0; }, 3));
+  game.Move(PixelOf({kBottomRow, 1}));
+  game.Up();
+  ASSERT_TRUE(game.WaitUntil([] { return Glance().session == "NewBlockAppear"; }, 2));
+  ASSERT_TRUE(WaitForScreen("Package"));
+  ASSERT_TRUE(game.WaitUntil([] { return !Glance().shield; }, 3));
+  EXPECT_EQ(Glance().session, "Packages");
+  Tap("PageViewBlockMgr.OnButtonUnlockCliked");
+  ASSERT_TRUE(WaitForButton("Packages.OnButtonCloseClicked"));
+  Tap("Packages.OnButtonCloseClicked");
+  TakeFreeUse("SAW");
+  ExpectPlayGoesOn();
+}
+
 TEST_F(BoosterTest, FreeCoinsAskedForAsTheFirstJoinedBlocksRiseLeaveTheSawsTipInReach) {
   constexpr char kFreeCoins[] = "ButtonCountdown.OnButtonClicked";
   GameProgressSnapshot saved = SmallGame();

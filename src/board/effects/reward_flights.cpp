@@ -112,10 +112,10 @@ Routine RewardFlights::ShowPackage() {
   // A screen that a turn asked for meanwhile, such as a compliment, goes first: this request would
   // cut into it, or be dropped as it leaves, and the key would never arrive.
   StateManager& screens = StateManager::I();
-  if (!screens.IsGameFree()) {
-    co_await Until([&screens] { return screens.IsGameFree(); });
-    PostEvent(EventID::OnStateChanged, State::Packages);
-  }
+  co_await Until([&screens] { return screens.IsGameFree(); });
+  // The state is theirs again: that screen, or a panel of the turn such as the first joined
+  // blocks', has set its own meanwhile.
+  PostEvent(EventID::OnStateChanged, State::Packages);
   screens.LoadNextState("Package");
 }
 
