@@ -78,6 +78,21 @@ TEST_F(DailyGoalsTest, ADoubledChestCompletesTheVideoGoalAndLightsTheNext) {
   EXPECT_EQ(Coins(), 190);
 }
 
+TEST_F(DailyGoalsTest, ASpinCountsForTheGoalAndTheGiftsWhileItsPriceStillFlies) {
+  for (const double seconds : {0.1, 1.0}) {
+    StoreGoals(GoalOf(STOP_SPIN, STOP_SPIN_WHEEL_ONCE, 1), Merges(9));
+    prefs().SetInt("STOP_NUMBERS", 9);
+    Launch();
+    Tap("StateHome.OnButtonSpinWheelClicked");
+    Tap("StateSpinwheel.OnSpinCoinClicked");
+    game.Wait(seconds);
+    Relaunch();
+    EXPECT_EQ(prefs().GetInt("STOP_SPIN_WHEEL_ONCE"), 1) << seconds;
+    EXPECT_EQ(prefs().GetInt("STOP_NUMBERS"), 10) << seconds;
+    game.Quit();
+  }
+}
+
 TEST_F(DailyGoalsTest, TheVideoRowPlaysItsVideoOverThePanel) {
   StoreGoals(Merges(9), Spending(9));
   Launch();
