@@ -121,8 +121,7 @@ void StateSpinwheel::OnFinishSpin(size_t itemNumber, Spin spinType) {
   view_->panelCoin->SetActiveOverrideSorting(true);
 
   const bool isEmpty = prize.type == PrizeType::Empty;
-  const auto presented = [this, prize, before](int amount, bool claimedDouble) {
-    if (claimedDouble) SaveLoadItemData::AddItemQuantity(prize.Item(), prize.quantity);
+  const auto presented = [this, prize, before](int amount, bool) {
     switch (prize.type) {
       case PrizeType::Currency: return PlayEffectGetCoin(before, amount);
       case PrizeType::Empty: return RunOnce(RewardAnimation::I().onCompletedAnimation);
@@ -131,13 +130,17 @@ void StateSpinwheel::OnFinishSpin(size_t itemNumber, Spin spinType) {
   };
   RewardAnimation& screen = RewardAnimation::I();
   screen.onCompletedAnimation = [this, prize, spinType] { AfterClaim(prize.type, spinType); };
+  const auto payDouble = [prize] {
+    SaveLoadItemData::AddItemQuantity(prize.Item(), prize.quantity);
+  };
   screen.PlayAnimationGetReward({.value = prize.quantity,
                                  .willShowClaim = !isEmpty,
                                  .isEmpty = isEmpty,
                                  .isCoins = prize.type == PrizeType::Currency,
                                  .location = kLocation,
                                  .middlePoint = kPrizeMiddlePoint,
-                                 .callback = presented},
+                                 .callback = presented,
+                                 .payDouble = payDouble},
                                 *view_->spinwheel->parts().prizes[itemNumber], *view_->rectCenter);
 }
 
