@@ -94,9 +94,11 @@ TEST_F(DailyGoalsTest, AQuitJustAfterTheDoublesVideoKeepsTheDouble) {
   EXPECT_EQ(prefs().GetInt("chest_1_collected"), 1);
 }
 
+// The wheel's screen saves nothing on a quit, so it leaves what a kill would.
 TEST_F(DailyGoalsTest, ASpinCountsForTheGoalAndTheGiftsWhileItsPriceStillFlies) {
   for (const double seconds : {0.1, 1.0}) {
     StoreGoals(GoalOf(STOP_SPIN, STOP_SPIN_WHEEL_ONCE, 1), Merges(9));
+    prefs().SetInt("STOP_SPIN_WHEEL_ONCE", 0);
     prefs().SetInt("STOP_NUMBERS", 9);
     Launch();
     Tap("StateHome.OnButtonSpinWheelClicked");
