@@ -16,6 +16,8 @@ using DailyGoalsConstant::CHEST_REWARDS;
 
 int CoinsInFlight(int amount) { return amount * 20 / CHEST_REWARDS.back() + 3; }
 
+void PayChest(int amount) { SaveLoadItemData::AddItemQuantity(ItemKey::coin, amount); }
+
 }  // namespace
 
 void DailyGoals::HighlightChest(int index) {
@@ -36,15 +38,14 @@ void DailyGoals::OnChestClicked(int index) {
   // Taken and paid in one step, so that quitting while the lid rattles loses nothing.
   const int before = GameData::GetCoin();
   record::SetChestCollected(index, true);
-  SaveLoadItemData::AddItemQuantity(ItemKey::coin, CHEST_REWARDS[index]);
+  PayChest(CHEST_REWARDS[index]);
   chest.HideLight();
   chest.PlayAnimationOpenChest([this, index, before] { PresentReward(index, before); });
 }
 
 void DailyGoals::PresentReward(int index, int coinsBefore) {
   const int amount = CHEST_REWARDS[index];
-  const auto onClaimed = [this, amount, coinsBefore](int total, bool doubled) {
-    if (doubled) SaveLoadItemData::AddItemQuantity(ItemKey::coin, amount);
+  const auto onClaimed = [this, coinsBefore](int total, bool doubled) {
     const bool videoGoalDone =
         doubled && record::WillPlayAnimationCompletedDailyGoal(kVideoGoalSlot);
     // The video counted even if it did not complete its goal.
@@ -56,7 +57,8 @@ void DailyGoals::PresentReward(int index, int coinsBefore) {
                                                .isCoins = true,
                                                .location = "daily_goal",
                                                .middlePoint = view_->middlePoints[index],
-                                               .callback = onClaimed},
+                                               .callback = onClaimed,
+                                               .payDouble = [amount] { PayChest(amount); }},
                                               *view_->chests[index], *view_->sheet.rectCenter);
 }
 

@@ -146,6 +146,8 @@ void RewardAnimation::TrackDoubleVideo() const {
 void RewardAnimation::Claim(bool claimedDouble) {
   // Only the first answer counts, also when a video reports after it.
   if (!std::exchange(view_->canvasGroupButton->blocksRaycasts, false)) return;
+  const Action payDouble = std::exchange(parameter_.payDouble, {});
+  if (claimedDouble && payDouble) payDouble();
   view_->btnVideo->SetUpPolling(false);
   Fade(view_->canvasGroupButton, 0, 0.3f).OnComplete([this, claimedDouble] {
     RunOnce(onCompletedAnimation);

@@ -28,10 +28,13 @@ struct RewardAnimationParameter {
   // Where the flight bends, in screen units.
   Vec2 middlePoint{0, 0};
   std::function<void(int amount, bool claimedDouble)> callback;
+  // The second payment, made as soon as the double's video has been watched, long before the
+  // show tells `callback`.
+  Action payDouble;
 };
 
 // The screen that presents every reward. It grants nothing: its caller has paid before opening it,
-// and pays again when told that the double was claimed.
+// and pays again in `payDouble`.
 class RewardAnimation final : public SceneSingleton<RewardAnimation> {
  public:
   explicit RewardAnimation(RewardAnimationView view);

@@ -62,9 +62,11 @@ class StateSpinwheel final : public Screen<StateSpinwheel> {
   bool IsBusy() const { return isSpinning_ || isOpeningGift_; }
   // Returns the segment that the spin has won.
   size_t BeginPaidSpin();
+  void RecordSpin();
   void PayPrizeDue();
   Routine OnSpinClicked(size_t itemNumber, Spin spinType, float delay);
-  void CountSpin(Spin spinType);
+  // As the wheel starts: the events, and the gifts' bar.
+  void ReportSpin(Spin spinType);
   void OnFinishSpin(size_t itemNumber, Spin spinType);
   void AfterClaim(PrizeType prize, Spin spinType);
   Routine RestAndClose(float delay);

@@ -75,7 +75,18 @@ size_t StateSpinwheel::BeginPaidSpin() {
   StateManager::I().EnableShield();
   const size_t won = PickSegment(FirebaseRemoteConfigMgr::Values().SPIN_WHEEL_RATIO, Rng());
   kPrizeDue.Set(static_cast<int>(won));
+  RecordSpin();
   return won;
+}
+
+// With the payment, as the prize is, so that a run ending while the price flies still counts it
+// towards the gifts and the goal.
+void StateSpinwheel::RecordSpin() {
+  DailyGoals::I().AddProgress(GoalType::STOP_SPIN, 1);
+  const int lifetime = WheelGifts::CountSpin();
+  if (Contains(kReportedSpinCounts, lifetime)) {
+    TrackingManager::I().TrackEvent("spin_" + std::to_string(lifetime));
+  }
 }
 
 void StateSpinwheel::PayPrizeDue() {
@@ -88,24 +99,18 @@ void StateSpinwheel::PayPrizeDue() {
 
 Routine StateSpinwheel::OnSpinClicked(size_t itemNumber, Spin spinType, float delay) {
   if (delay > 0) co_await Seconds(delay);
-  CountSpin(spinType);
+  ReportSpin(spinType);
   co_await view_->spinwheel->FindIndex(itemNumber);
   HideBottom();
   co_await view_->spinwheel->SpinTo(itemNumber);
   OnFinishSpin(itemNumber, spinType);
 }
 
-void StateSpinwheel::CountSpin(Spin spinType) {
+void StateSpinwheel::ReportSpin(Spin spinType) {
   GameEventLog::TrackStopSpin(spinType);
   GameEventLog::TrackSpinCompleted(EventName("completed"));
   if (spinType == Spin::COIN) GameEventLog::TrackSpin(EventName("stop_coin"));
-  DailyGoals::I().AddProgress(GoalType::STOP_SPIN, 1);
   InGameNotification::ShowIfPendingAndLeadToGoals();
-
-  const int lifetime = WheelGifts::CountSpin();
-  if (Contains(kReportedSpinCounts, lifetime)) {
-    TrackingManager::I().TrackEvent("spin_" + std::to_string(lifetime));
-  }
   view_->track.UpdateAllUIInProgressbar();
 }
 
@@ -116,8 +121,7 @@ void StateSpinwheel::OnFinishSpin(size_t itemNumber, Spin spinType) {
   view_->panelCoin->SetActiveOverrideSorting(true);
 
   const bool isEmpty = prize.type == PrizeType::Empty;
-  const auto presented = [this, prize, before](int amount, bool claimedDouble) {
-    if (claimedDouble) SaveLoadItemData::AddItemQuantity(prize.Item(), prize.quantity);
+  const auto presented = [this, prize, before](int amount, bool) {
     switch (prize.type) {
       case PrizeType::Currency: return PlayEffectGetCoin(before, amount);
       case PrizeType::Empty: return RunOnce(RewardAnimation::I().onCompletedAnimation);
@@ -126,13 +130,17 @@ void StateSpinwheel::OnFinishSpin(size_t itemNumber, Spin spinType) {
   };
   RewardAnimation& screen = RewardAnimation::I();
   screen.onCompletedAnimation = [this, prize, spinType] { AfterClaim(prize.type, spinType); };
+  const auto payDouble = [prize] {
+    SaveLoadItemData::AddItemQuantity(prize.Item(), prize.quantity);
+  };
   screen.PlayAnimationGetReward({.value = prize.quantity,
                                  .willShowClaim = !isEmpty,
                                  .isEmpty = isEmpty,
                                  .isCoins = prize.type == PrizeType::Currency,
                                  .location = kLocation,
                                  .middlePoint = kPrizeMiddlePoint,
-                                 .callback = presented},
+                                 .callback = presented,
+                                 .payDouble = payDouble},
                                 *view_->spinwheel->parts().prizes[itemNumber], *view_->rectCenter);
 }
 

@@ -78,6 +78,39 @@ TEST_F(DailyGoalsTest, ADoubledChestCompletesTheVideoGoalAndLightsTheNext) {
   EXPECT_EQ(Coins(), 190);
 }
 
+// Off the game's screen a quit saves nothing, so it leaves what a kill would.
+TEST_F(DailyGoalsTest, AQuitJustAfterTheDoublesVideoKeepsTheDouble) {
+  StoreGoals(Merges(1), Spending(5));
+  prefs().SetInt("MERGE_X_BLOCK", 1);
+  prefs().SetInt("SPEND_X_COIN", 5);
+  Launch();
+  OpenGoals();
+  Tap(kChest, 1);
+  Tap("RewardAnimation.OnButtonClaimBonusClicked");
+  WatchVideo();
+  game.Wait(0.5);
+  Relaunch();
+  EXPECT_EQ(Coins(), 140);
+  EXPECT_EQ(prefs().GetInt("chest_1_collected"), 1);
+}
+
+// The wheel's screen saves nothing on a quit, so it leaves what a kill would.
+TEST_F(DailyGoalsTest, ASpinCountsForTheGoalAndTheGiftsWhileItsPriceStillFlies) {
+  for (const double seconds : {0.1, 1.0}) {
+    StoreGoals(GoalOf(STOP_SPIN, STOP_SPIN_WHEEL_ONCE, 1), Merges(9));
+    prefs().SetInt("STOP_SPIN_WHEEL_ONCE", 0);
+    prefs().SetInt("STOP_NUMBERS", 9);
+    Launch();
+    Tap("StateHome.OnButtonSpinWheelClicked");
+    Tap("StateSpinwheel.OnSpinCoinClicked");
+    game.Wait(seconds);
+    Relaunch();
+    EXPECT_EQ(prefs().GetInt("STOP_SPIN_WHEEL_ONCE"), 1) << seconds;
+    EXPECT_EQ(prefs().GetInt("STOP_NUMBERS"), 10) << seconds;
+    game.Quit();
+  }
+}
+
 TEST_F(DailyGoalsTest, TheVideoRowPlaysItsVideoOverThePanel) {
   StoreGoals(Merges(9), Spending(9));
   Launch();

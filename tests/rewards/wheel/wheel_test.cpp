@@ -91,6 +91,18 @@ TEST_F(WheelTest, OnlyAWatchedVideoSpinsAndOnlyAWatchedOneDoubles) {
   EXPECT_EQ(Coins(), 100);
 }
 
+// Off the game's screen a quit saves nothing, so it leaves what a kill would.
+TEST_F(WheelTest, AQuitJustAfterTheDoublesVideoKeepsTheDouble) {
+  Open();
+  Rig(kThreeClocks);
+  const int clocks = prefs().GetInt("refill_time");
+  WatchVideo(kVideoSpin);
+  WatchVideo(kDouble);
+  game.Quit();
+  LaunchToHome();
+  EXPECT_EQ(prefs().GetInt("refill_time"), clocks + 6);
+}
+
 TEST_F(WheelTest, NeitherButtonWorksWithoutItsMeans) {
   Open();
   prefs().SetInt("coin", 49);
