@@ -35,6 +35,31 @@ class TutorialTest : public SessionTest {
     ASSERT_EQ(Glance().session, "Tutorial");
   }
 
+  // A break of a second that many frames after the tap on pause. False if it came before the pause
+  // did, which leaves the game waiting on "Tap to continue".
+  bool PauseWithABreakAfter(int frames) {
+    Play();
+    MergeThrees();
+    before_ = Glance();
+    Tap(kPause);
+    for (int frame = 0; frame < frames; ++frame) game.Frame();
+    game.Background(1);
+    return WaitForScreen("Pause");
+  }
+
+  // Which would start the countdown under the tutorial: it would run on under the "Tap to play"
+  // that the skip brings, and open the clock's tip there, out of reach of the clock.
+  void SkipWithoutTapToContinue() {
+    EXPECT_FALSE(game.FindButton(kTapToContinue));
+    if (game.FindButton(kTapToContinue)) Tap(kTapToContinue);
+    Tap(kSkip);
+    ASSERT_TRUE(WaitForButton(kTapToPlay));
+    const float dial = Glance().countdown;
+    game.Wait(3);
+    EXPECT_EQ(Glance().countdown, dial);
+    ExpectThePausedGameBack();
+  }
+
   void ExpectThePausedGameBack() {
     game.Wait(2);
     TapToPlay();
@@ -109,6 +134,23 @@ TEST_F(TutorialTest, ASkippedReplayEndsInThePausedGame) {
   Tap(kSkip);
   ExpectThePausedGameBack();
 }
+
+// A break in the frame that the pause ends its way in leaves "Tap to continue" under it, for the
+// paused game. The replay must not offer it.
+class BreakAsThePauseOpensTest : public TutorialTest, public testing::WithParamInterface<int> {};
+
+TEST_P(BreakAsThePauseOpensTest, AReplayAfterItLeavesTheCountdownToTapToPlay) {
+  if (!PauseWithABreakAfter(GetParam())) {
+    EXPECT_TRUE(game.FindButton(kTapToContinue));
+    return;
+  }
+  Tap("StatePause.OnTutorialClicked");
+  ASSERT_TRUE(WaitForButton(kSkip));
+  SkipWithoutTapToContinue();
+}
+
+// In frames after the tap on pause: those of its way in and after.
+INSTANTIATE_TEST_SUITE_P(Frames, BreakAsThePauseOpensTest, testing::Range(0, 31, 1));
 
 TEST_F(TutorialTest, ThePromptAfterASkipWaitsUntilThePausedGameIsBack) {
   ReplayFromPause();

@@ -46,6 +46,9 @@ void StateGame::PlayTutorial(bool initGameFromHome) {
   flags.canPlayAnimScale = true;
 
   Board::I().PauseProgressbar();
+  // The paused game's prompt, which a break can leave under the pause: its tap would start the
+  // countdown under the tutorial.
+  HideTapToContinue();
   StateManager::I().EnableShieldWithDuration(kShieldTime);
   UpdateUIButtonPause(false);
   AnimTopBarOut(0);
