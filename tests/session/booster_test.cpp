@@ -154,6 +154,7 @@ TEST_F(BoosterTest, AKeyInFlightAsTheFirstJoinedBlocksRiseOpensThePackagesBefore
   game.Up();
   ASSERT_TRUE(game.WaitUntil([] { return Glance().session == "NewBlockAppear"; }, 2));
   ASSERT_TRUE(WaitForScreen("Package"));
+  EXPECT_FALSE(PanelNewBlockAppear::I().IsShowing()) << "its lifted blocks stand above them";
   ASSERT_TRUE(game.WaitUntil([] { return !Glance().shield; }, 3));
   EXPECT_EQ(Glance().session, "Packages");
   Tap("PageViewBlockMgr.OnButtonUnlockCliked");

@@ -16,6 +16,7 @@
 #include "foundation/util/utilities.h"
 #include "rewards/wheel/button_count_down_spin_wheel.h"
 #include "screens/state_manager.h"
+#include "session/boosters/panel_new_block_appear.h"
 #include "session/game_manager.h"
 #include "session/game_screen/state_game.h"
 
@@ -111,10 +112,11 @@ Routine RewardFlights::ShowPackage() {
   co_await RealSeconds(kPauseBeforePackages);
   // A screen that a turn asked for meanwhile, such as a compliment, goes first: this request would
   // cut into it, or be dropped as it leaves, and the key would never arrive.
+  // So does the first joined blocks' panel, whose lifted blocks would stand above them.
   StateManager& screens = StateManager::I();
-  co_await Until([&screens] { return screens.IsGameFree(); });
-  // The state is theirs again: that screen, or a panel of the turn such as the first joined
-  // blocks', has set its own meanwhile.
+  co_await Until(
+      [&screens] { return screens.IsGameFree() && !PanelNewBlockAppear::I().IsShowing(); });
+  // The state is theirs again: that screen, or that panel, has set its own meanwhile.
   PostEvent(EventID::OnStateChanged, State::Packages);
   screens.LoadNextState("Package");
 }

@@ -45,6 +45,8 @@ void PanelNewBlockAppear::ShowPanel() {
   HidePanel(CLOSE_AFTER);
 }
 
+bool PanelNewBlockAppear::IsShowing() const { return canvas_->IsEnabled(); }
+
 void PanelNewBlockAppear::HidePanel(float delay) {
   StateManager::I().EnableShield();
   Fade(group_, 0, kFadeSeconds).Delay(delay).OnComplete([this] {

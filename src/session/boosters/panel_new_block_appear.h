@@ -21,6 +21,8 @@ class PanelNewBlockAppear final : public SceneSingleton<PanelNewBlockAppear> {
 
   void ShowPanel();
   void HidePanel(float delay);
+  // From its show until it has faded and lowered the blocks that it lifted.
+  bool IsShowing() const;
 
  private:
   Routine OpenSawTip();

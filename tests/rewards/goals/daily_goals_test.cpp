@@ -25,6 +25,18 @@ class DailyGoalsTest : public DailyTest {
   }
 
   std::string DrawnAt() { return prefs().GetString("DAILY_GOALS_TIME"); }
+
+  // With both goals met: the second chest, doubled by a video that has just ended.
+  void DoubleTheSecondChestByVideo() {
+    StoreGoals(Merges(1), Spending(5));
+    prefs().SetInt("MERGE_X_BLOCK", 1);
+    prefs().SetInt("SPEND_X_COIN", 5);
+    Launch();
+    OpenGoals();
+    Tap(kChest, 1);
+    Tap("RewardAnimation.OnButtonClaimBonusClicked");
+    WatchVideo();
+  }
 };
 
 TEST_F(DailyGoalsTest, GoalsMetInPlayAreAnnouncedInTurnAndFillTheChests) {
@@ -58,14 +70,7 @@ TEST_F(DailyGoalsTest, GoalsMetInPlayAreAnnouncedInTurnAndFillTheChests) {
 }
 
 TEST_F(DailyGoalsTest, ADoubledChestCompletesTheVideoGoalAndLightsTheNext) {
-  StoreGoals(Merges(1), Spending(5));
-  prefs().SetInt("MERGE_X_BLOCK", 1);
-  prefs().SetInt("SPEND_X_COIN", 5);
-  Launch();
-  OpenGoals();
-  Tap(kChest, 1);
-  Tap("RewardAnimation.OnButtonClaimBonusClicked");
-  WatchVideo();
+  DoubleTheSecondChestByVideo();
   game.Wait(9);
   EXPECT_EQ(Coins(), 140);
   EXPECT_TRUE(Shows("140"));
@@ -80,14 +85,7 @@ TEST_F(DailyGoalsTest, ADoubledChestCompletesTheVideoGoalAndLightsTheNext) {
 
 // Off the game's screen a quit saves nothing, so it leaves what a kill would.
 TEST_F(DailyGoalsTest, AQuitJustAfterTheDoublesVideoKeepsTheDouble) {
-  StoreGoals(Merges(1), Spending(5));
-  prefs().SetInt("MERGE_X_BLOCK", 1);
-  prefs().SetInt("SPEND_X_COIN", 5);
-  Launch();
-  OpenGoals();
-  Tap(kChest, 1);
-  Tap("RewardAnimation.OnButtonClaimBonusClicked");
-  WatchVideo();
+  DoubleTheSecondChestByVideo();
   game.Wait(0.5);
   Relaunch();
   EXPECT_EQ(Coins(), 140);
