@@ -13,6 +13,7 @@
 #include "foundation/record/game_data.h"
 #include "screens/state_manager.h"
 #include "session/boosters/state_tip.h"
+#include "session/game_manager.h"
 #include "session/game_screen/state_game.h"
 
 namespace tessory {
@@ -58,6 +59,7 @@ void Board::ShowFreezeTipWhenDue() {
   EndDrag();
   GameData::Flags().willCheckToShowTutorialBoosterRefillTime = false;
   StateTip::I().boosterType = BoosterType::FreezeTime;
+  GameManager::I().SaveGame();
   StateManager::I().LoadNextState("Tip");
 }
 

@@ -53,6 +53,9 @@ class GameManager final : public UpdatedSceneSingleton<GameManager> {
   void RestartGame();
 
   void SaveCurrenProgress();
+  // Saves on a screen that may keep the game, with the shield down: as the app leaves, and as play
+  // opens a screen over itself, so that a quit or a kill there keeps the turns played.
+  void SaveGame();
   // At the payment for a continue: the game as the continue will leave it, with one more used, so
   // that a quit or a kill during its effect keeps what was paid for.
   void KeepContinuedGame();
@@ -116,7 +119,6 @@ class GameManager final : public UpdatedSceneSingleton<GameManager> {
   void BeginTutorial(bool openedFromHome);
   void InitTutorial();
 
-  void SaveGame();
   void OnResume();
   bool CheckToGoHome();
   void ForgetInterruptedPlay();

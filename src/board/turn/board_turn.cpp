@@ -129,6 +129,7 @@ bool BoardTurn::ShowAdBreakIfDue() {
   board_.PauseProgressbar();
   pendingPushCheck_.Stop();
   StateAdBreak::I().callbackAfterAdbreak = CheckToPushNewRowSoon();
+  GameManager::I().SaveGame();
   screens.LoadNextState("AdBreak");
   screens.ResetAdBreakTime();
   return true;

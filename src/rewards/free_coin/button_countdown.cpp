@@ -43,6 +43,7 @@ void ButtonCountdown::OnButtonClicked() {
       Board::I().turn().IsPushCheckPending()) {
     return;
   }
+  GameManager::I().SaveGame();
   const State before = GameManager::I().state();
   GameManager::I().SetState(State::FreeCoin);
   FreeCoin::I().callback = [this, before](bool watchedVideo) {

@@ -9,6 +9,7 @@
 #include "rewards/wheel/state_spinwheel.h"
 #include "screens/state_manager.h"
 #include "services/remote/firebase_remote_config_mgr.h"
+#include "session/game_manager.h"
 #include "session/game_screen/state_game.h"
 
 namespace tessory {
@@ -52,6 +53,7 @@ void ButtonCountDownSpinWheel::OnButtonClicked() {
       Board::I().turn().IsPushCheckPending() || StateManager::I().IsBusy()) {
     return;
   }
+  GameManager::I().SaveGame();
   StateSpinwheel::I().open_location = "play";
   StateManager::I().LoadNextState("SpinWheel");
   CoverGame();

@@ -9,6 +9,7 @@
 #include "foundation/core/event_dispatcher.h"
 #include "screens/state_manager.h"
 #include "session/boosters/state_tip.h"
+#include "session/game_manager.h"
 #include "session/game_screen/state_game.h"
 
 namespace tessory {
@@ -37,6 +38,8 @@ void PanelNewBlockAppear::Awake() {
 }
 
 void PanelNewBlockAppear::ShowPanel() {
+  // Its shield stays up until the saw's tip that follows has come in.
+  GameManager::I().SaveGame();
   AudioManager::PlayEffect("Decide");
   PostEvent(EventID::OnStateChanged, State::NewBlockAppear);
   group_->alpha = 0;

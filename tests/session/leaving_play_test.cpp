@@ -1,0 +1,153 @@
+#include "bot/bot.h"
+#include "platform/storage/files.h"
+#include "screens/state_manager.h"
+#include "session_fixture.h"
+
+namespace tessory {
+namespace {
+
+constexpr char kSaw[] = "BoosterItem.OnBoosterClicked";
+constexpr char kWheelButton[] = "ButtonCountDownSpinWheel.OnButtonClicked";
+constexpr char kCoinButton[] = "ButtonCountdown.OnButtonClicked";
+
+// The screens that play opens over itself, each reached a few turns after the last save point.
+class LeavingPlayTest : public SessionTest {
+ public:
+  struct Road {
+    const char* name;
+    // Reaches the game, plays its turns and opens the screen; answers what the screen covers.
+    Observation (LeavingPlayTest::*open)();
+  };
+
+  void PlaySmallGame(GameProgressSnapshot saved = SmallGame()) {
+    Play(saved);
+    MergeThrees();
+  }
+
+  Observation ShopByItsButton() {
+    PlaySmallGame();
+    return OpenAndWait("StateGame.OnShopClicked", "Shop");
+  }
+
+  Observation ShopByAnEmptySaw() {
+    prefs().SetInt("remove_all_connection", 0);
+    PlaySmallGame();
+    return OpenAndWait(kSaw, "Shop", 1);
+  }
+
+  Observation WheelByItsButton() {
+    GameProgressSnapshot saved = SmallGame();
+    saved.blocks[{kBottomRow, 0}].rewards.spinWheel = true;
+    PlaySmallGame(saved);
+    return OpenAndWait(kWheelButton, "SpinWheel");
+  }
+
+  // Neither the shop nor the wheel: the popup leaves the game screen current, but its shield is up
+  // as it comes in.
+  Observation FreeCoinsByTheirButton() {
+    PlaySmallGame();
+    game.machine.clock.Advance(301);
+    EXPECT_TRUE(WaitForButton(kCoinButton, 2));
+    const Observation before = Glance();
+    game.Tap(kCoinButton);
+    game.Wait(0.1);
+    EXPECT_TRUE(Glance().shield);
+    return before;
+  }
+
+  Observation TheClocksTip() {
+    SkipTutorials();
+    prefs().SetInt(GameData::KEY_UNLOCKED_BOOSTER_REFILL_TIME, 0);
+    prefs().SetInt("WillOpenTutorialBooster", 1);
+    prefs().SetString(kClassicSave, SmallGame().ToJson());
+    Launch();
+    OpenClassic();
+    TapToPlay();
+    MergeThrees();
+    EXPECT_TRUE(game.WaitUntil([] { return Glance().screen == "Tip"; }, 20));
+    return Glance();
+  }
+
+  Observation TheSawsTip() {
+    SkipTutorials();
+    prefs().SetInt(GameData::KEY_UNLOCKED_BOOSTER_REMOVE_ALL_CONNECTORS, 0);
+    prefs().SetInt("WillOpenTutorialBooster", 1);
+    GameProgressSnapshot saved = SmallGame();
+    saved.highestNum = 12;
+    saved.numBlock20 = 0;
+    prefs().SetString(kClassicSave, saved.ToJson());
+    Launch();
+    OpenClassic();
+    TapToPlay();
+    MergeThrees();
+    EXPECT_TRUE(game.WaitUntil([] { return Glance().screen == "Tip"; }, 20));
+    return Glance();
+  }
+
+  Observation AnAdBreak() {
+    EXPECT_TRUE(platform::WriteFile(game.machine.files.DataPath("remote_config.json"),
+                                    R"({"AdBreakCooldownTime": 1, "InterCooldownTime": 1})"));
+    game.SetAds(AdsMode::Normal);
+    Play();
+    EXPECT_TRUE(game.WaitUntil([] { return StateManager::I().CanShowAdBreak(); }));
+    // Lifted and dropped, the 3 merges as its turn ends.
+    game.Drag({{8, 0}, {7, 0}, {7, 1}});
+    EXPECT_TRUE(game.WaitUntil([] { return Glance().screen == "AdBreak"; }, 5));
+    return Glance();
+  }
+
+  // A game dealt afresh, which has never been saved.
+  Observation ShopInANewGame() {
+    SkipTutorials();
+    Launch();
+    OpenClassic();
+    TapToPlay();
+    Bot bot(game);
+    for (int turn = 0; turn < 3; ++turn) bot.PlayWell();
+    EXPECT_TRUE(game.WaitUntil([] { return Glance().still; }, 5));
+    EXPECT_GT(Glance().score, 0);
+    return OpenAndWait("StateGame.OnShopClicked", "Shop");
+  }
+
+  Observation OpenAndWait(std::string_view button, std::string_view screen, size_t n = 0) {
+    const Observation before = Glance();
+    EXPECT_TRUE(WaitForButton(button, 5)) << button;
+    game.Tap(button, n);
+    EXPECT_TRUE(game.WaitUntil([&] { return Glance().screen == screen; }, 5)) << screen;
+    return before;
+  }
+};
+
+constexpr LeavingPlayTest::Road kRoads[] = {
+    {"the shop by its button", &LeavingPlayTest::ShopByItsButton},
+    {"the shop by an empty saw", &LeavingPlayTest::ShopByAnEmptySaw},
+    {"the wheel by its button", &LeavingPlayTest::WheelByItsButton},
+    {"the free coins by their button", &LeavingPlayTest::FreeCoinsByTheirButton},
+    {"the clock's tip", &LeavingPlayTest::TheClocksTip},
+    {"the saw's tip", &LeavingPlayTest::TheSawsTip},
+    {"an ad break", &LeavingPlayTest::AnAdBreak},
+    {"the shop in a game never saved", &LeavingPlayTest::ShopInANewGame},
+};
+
+TEST_F(LeavingPlayTest, TheTurnsPlayedOutliveAQuitOrAKillOnTheScreenThatPlayOpens) {
+  for (const LeavingPlayTest::Road& road : kRoads) {
+    for (const bool isKill : {false, true}) {
+      SCOPED_TRACE(testing::Message() << road.name << (isKill ? ", killed" : ", quit"));
+      const Observation before = (this->*road.open)();
+      // What a kill leaves: the quit's own save never happens.
+      const std::string left = prefs().GetString(kClassicSave);
+      game.Quit();
+      if (isKill) prefs().SetString(kClassicSave, left);
+
+      Launch();
+      OpenClassic();
+      EXPECT_EQ(Glance().score, before.score);
+      EXPECT_EQ(Glance().board, before.board);
+      game.Quit();
+      prefs().DeleteAll();
+    }
+  }
+}
+
+}  // namespace
+}  // namespace tessory
