@@ -1,9 +1,9 @@
 """Kills a playing driver at random moments, always on the same data folder. Every relaunch must
 start, find nothing damaged, and still hold every write that was answered before the kill.
 
-Then it kills games at the moments when only the saved game holds what the player has paid for or
-earned (a continue clearing the board, a saw before it cuts, a key on its way to its number), each
-on a fresh data folder, and finds it kept."""
+Then it kills games at the moments when only the saved game holds what the player has paid for,
+earned or played (a continue clearing the board, a saw before it cuts, a key on its way to its
+number, a turn played before the shop), each on a fresh data folder, and finds it kept."""
 
 import argparse
 import base64
@@ -303,7 +303,28 @@ class EarnedKey:
             raise Failure(f"the key is used {len(used)} times and kept {len(kept)} times")
 
 
-SCENES = [PaidContinue, PaidSaw, EarnedKey]
+class ShopFromPlay:
+    """Plays a turn since the last save point, then opens the shop; killed on the way or in it."""
+    name = "shop"
+    record = {SAVED_GAME: saved_game(lambda r, c: [3, 3, 5, 7, 8, 5][c] if r == 8 else 0, 8)}
+    steps = (["drag 8,0 8,1", "wait 1", "tap StateGame.OnShopClicked", "pref shop_opened 1"]
+             + ["wait 0.1"] * 15)
+
+    @staticmethod
+    def reach(driver):
+        open_classic(driver)
+        wait_for(driver, lambda state: state["session"] == "Playing" and state["still"])
+
+    @staticmethod
+    def check(driver):
+        if driver.stored("shop_opened") != 1:
+            return
+        game = read_saved_game(driver)
+        if not game or game["score"] != 104:
+            raise Failure("the turn played before the shop is lost")
+
+
+SCENES = [PaidContinue, PaidSaw, EarnedKey, ShopFromPlay]
 
 
 def kill_in_scene(program, scene, seed):
