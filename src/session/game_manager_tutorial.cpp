@@ -4,6 +4,7 @@
 #include "foundation/core/event_dispatcher.h"
 #include "foundation/record/game_data.h"
 #include "platform/log.h"
+#include "rewards/free_coin/button_countdown.h"
 #include "services/analytics/game_event_log.h"
 #include "session/game_manager.h"
 #include "session/game_screen/state_game.h"
@@ -57,6 +58,9 @@ void GameManager::SetTutorialStep(int step) {
 }
 
 void GameManager::BeginTutorial(bool openedFromHome) {
+  // A replay ends an offer that is showing: its press would wait for the tutorial's end, and the
+  // game after the tutorial begins a hidden period of its own.
+  if (ButtonCountdown::I().IsShowing()) ButtonCountdown::I().Hide();
   GameData::Flags().isOpenTutorialFromHome = openedFromHome;
   GameData::SetDidPlayVersionHasContinueHeart();
   GameEventLog::LogBeginTutorial();

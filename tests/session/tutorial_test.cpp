@@ -1,9 +1,14 @@
+#include <regex>
+
 #include "session_fixture.h"
 
 namespace tessory {
 namespace {
 
 constexpr char kSkip[] = "StateGame.SkipTutorial";
+constexpr char kFreeCoins[] = "ButtonCountdown.OnButtonClicked";
+// The free-coin button's hidden period, on the device's clock.
+constexpr double kCoinsHidden = 300;
 
 class TutorialTest : public SessionTest {
  protected:
@@ -179,6 +184,94 @@ TEST_F(TutorialTest, AReplayFromHomeTakesItsTimeAndEndsAtHome) {
   EXPECT_EQ(Glance().score, 100);
   ExpectARunningGame();
 }
+
+class CoinButtonInTheTutorialTest;
+
+struct CoinsRoad {
+  const char* name;
+  // Up to the tutorial, with the device's clock past the button's hidden period.
+  void (CoinButtonInTheTutorialTest::*start)();
+  bool endsAtHome;
+};
+
+// The free-coin button's press waits for the tutorial's end, so the tutorial must not show it.
+class CoinButtonInTheTutorialTest : public TutorialTest,
+                                    public testing::WithParamInterface<CoinsRoad> {
+ public:
+  void FirstLaunch() {
+    Launch();
+    game.machine.clock.Advance(kCoinsHidden + 1);
+  }
+
+  void FromHome() {
+    SkipTutorials();
+    Launch();
+    Tap("PopUpDailyBonus.OnCloseButtonClicked");
+    game.machine.clock.Advance(kCoinsHidden + 1);
+    game.Wait(1);
+    Tap("StateHome.OnTutorialClicked");
+    ASSERT_TRUE(WaitForButton(kSkip));
+  }
+
+  // With the button showing as the pause opens.
+  void FromPause() {
+    Play();
+    game.machine.clock.Advance(kCoinsHidden + 1);
+    ASSERT_TRUE(WaitForButton(kFreeCoins));
+    Tap(kPause);
+    Tap("StatePause.OnTutorialClicked");
+    ASSERT_TRUE(WaitForButton(kSkip));
+  }
+
+ protected:
+  // Under the goal it is out of reach, but its countdown can be seen.
+  bool ACountdownShows() {
+    static const std::regex kTime(R"(\d\d:\d\d)");
+    const Observation seen = game.State();
+    return seen.HasButton(kFreeCoins) ||
+           std::ranges::any_of(
+               seen.texts, [](const std::string& text) { return std::regex_match(text, kTime); });
+  }
+
+  // Watches every frame of the six moves, and of the goal that follows until play can resume.
+  void PlayItWatchingTheButton() {
+    game.afterFrame = [this] { seen_ = seen_ || ACountdownShows(); };
+    PlayTheSixMoves();
+    EXPECT_TRUE(game.WaitUntil(
+        [] { return Glance().screen == "Home" || Observe().HasButton(kTapToPlay); }));
+    game.Wait(2);
+    game.afterFrame = nullptr;
+    EXPECT_FALSE(seen_) << "the free-coin button shows on the tutorial";
+  }
+
+  // Its own hidden period begins as play does.
+  void ExpectItBackOnItsTime() {
+    ExpectARunningGame();
+    game.machine.clock.Advance(kCoinsHidden - 10);
+    game.Wait(1);
+    EXPECT_FALSE(game.FindButton(kFreeCoins));
+    game.machine.clock.Advance(11);
+    EXPECT_TRUE(WaitForButton(kFreeCoins, 2)) << "the free-coin button is not back on its time";
+  }
+
+ private:
+  bool seen_ = false;
+};
+
+TEST_P(CoinButtonInTheTutorialTest, StaysAwayAndComesBackOnItsTime) {
+  ASSERT_NO_FATAL_FAILURE((this->*GetParam().start)());
+  PlayItWatchingTheButton();
+  if (GetParam().endsAtHome) OpenClassic();
+  TapToPlay();
+  ExpectItBackOnItsTime();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    , CoinButtonInTheTutorialTest,
+    testing::Values(CoinsRoad{"FirstLaunch", &CoinButtonInTheTutorialTest::FirstLaunch, false},
+                    CoinsRoad{"FromHome", &CoinButtonInTheTutorialTest::FromHome, true},
+                    CoinsRoad{"FromPause", &CoinButtonInTheTutorialTest::FromPause, false}),
+    [](const auto& test) { return std::string(test.param.name); });
 
 }  // namespace
 }  // namespace tessory

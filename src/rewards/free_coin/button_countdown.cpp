@@ -31,6 +31,8 @@ void ButtonCountdown::PlayAnimation() {
 }
 
 void ButtonCountdown::Show() {
+  // Its press waits for the tutorial's end, so the tutorial does not show it.
+  if (!GameData::IsFinishTutorial()) return;
   if (GameData::Flags().isFlashingProgressbar || StateGame::I().IsTapToPlayShowing2()) return;
   if (Board::I().spinOnBoard || ButtonCountDownSpinWheel::I().IsShowing()) return;
   if (!FreeCoin::I().IsShowing()) CountdownButton::Show();
