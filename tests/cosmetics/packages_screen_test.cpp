@@ -251,6 +251,26 @@ TEST_F(PackagesScreenTest, AKeyOutlastsAQuitUntilItsNumberIsOpen) {
   EXPECT_EQ(BlocksDrawnFrom("jewel"), 7);
 }
 
+// With every number unlocked the packages open as they do from their button, and the key is gone.
+TEST_F(PackagesScreenTest, AKeyWithNothingLeftToOpenDoesNotComeBack) {
+  for (const char* package : {"blocks/jewel", "blocks/leather", "blocks/wood"}) Own(package, 25);
+  Layout layout;
+  layout.values[{8, 0}] = layout.values[{8, 1}] = 2;
+  layout.values[{8, 3}] = layout.values[{8, 5}] = 5;
+  GameProgressSnapshot saved = GameWith(layout);
+  saved.blocks[{8, 1}].rewards.key = true;
+  Start(saved);
+
+  game.Drag({{8, 0}, {8, 1}});
+  ASSERT_TRUE(WaitForButton("Packages.OnButtonCloseClicked"));
+  EXPECT_FALSE(game.FindButton(kUnlockBlock));
+  Close("Game");
+  Relaunch();
+  ReachBoard();
+  EXPECT_EQ(SavedKeys(), 0);
+  EXPECT_FALSE(Board::I().keyOnBoard);
+}
+
 TEST_F(PackagesScreenTest, AKeyWhoseBlockLeavesAsTheGoalIsKeptOnAnother) {
   Layout layout;
   layout.values[{8, 0}] = layout.values[{8, 1}] = 24;

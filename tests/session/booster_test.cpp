@@ -91,6 +91,70 @@ TEST_F(BoosterTest, ASawQuitBeforeItCutsKeepsItsCut) {
   }
 }
 
+// Once the saw has cut, the joints of the rows that follow are saved again.
+TEST_F(BoosterTest, JointsMadeAfterTheSawHasCutOutlastASave) {
+  const struct {
+    const char* save;
+    bool byPause;
+  } cases[] = {
+      {"the quit's own", false},
+      {"the pause's, then a kill", true},
+  };
+  for (const auto& each : cases) {
+    SCOPED_TRACE(each.save);
+    prefs().SetInt("remove_all_connection", 1);
+    GameProgressSnapshot saved = SmallGame();
+    saved.highestNum = 12;
+    Play(saved);
+    Tap(kBooster, 1);
+    ExpectPlayGoesOn();
+    ASSERT_TRUE(Glance().connectors.empty());
+    for (int row = 0; row < 5 && Glance().connectors.empty(); ++row) {
+      Tap(kPushRow);
+      ASSERT_TRUE(game.WaitUntil([] { return Glance().still && !Board::I().isPushingRow; }, 5));
+    }
+    const auto joints = Glance().connectors;
+    ASSERT_FALSE(joints.empty()) << "no row brought a joint";
+
+    if (each.byPause) {
+      Tap(kPause);
+      ASSERT_TRUE(WaitForScreen("Pause"));
+      // What a kill leaves: the quit's own save never happens.
+      const std::string left = prefs().GetString(kClassicSave);
+      game.Quit();
+      prefs().SetString(kClassicSave, left);
+    } else {
+      game.Quit();
+    }
+    Launch();
+    OpenClassic();
+    EXPECT_EQ(Glance().connectors, joints);
+    game.Quit();
+  }
+}
+
+// The compliment for the 10 leaves a board without a merge, whose row its close asks for. A refill
+// bought before that ask comes makes the row wait for the full dial.
+TEST_F(BoosterTest, ARefillBoughtAsAComplimentClosesHoldsOffTheRowThatWasDue) {
+  prefs().SetInt("rate", 1);
+  prefs().SetInt("refill_time", 1);
+  GameProgressSnapshot saved{.score = 100, .highestNum = 9, .startFrom = 5};
+  constexpr std::array kBottom{9, 9, 3, 7, 8, 6};
+  for (int col = 0; col < kBoardCols; ++col) saved.blocks[{kBottomRow, col}].num = kBottom[col];
+  Play(saved);
+  game.Drag({{kBottomRow, 0}, {kBottomRow, 1}});
+  Tap("Compliment.OnButtonNextClicked");
+  Tap("StateGetReward.OnClaimClicked");
+  ASSERT_TRUE(game.WaitUntil(
+      [&] { return Board::I().turn().IsPushCheckPending() && game.FindButton(kBooster); }, 30));
+  game.Tap(kBooster);
+  ASSERT_EQ(Glance().session, "UseBooster");
+  ExpectPlayGoesOn();
+  EXPECT_EQ(prefs().GetInt("refill_time"), 0);
+  EXPECT_EQ(CountBlocks(), 5) << "a row came at the refill's end";
+  EXPECT_GT(Glance().countdown, Board::I().currentTimePushRow - 2);
+}
+
 TEST_F(BoosterTest, AClockKilledBeforeItsRefillIsNotLost) {
   prefs().SetInt("refill_time", 3);
   Play();
