@@ -275,6 +275,56 @@ TEST_F(GameOverTest, TheCardIsCapturedOnceAndAFailedWriteIsReported) {
   EXPECT_EQ(std::filesystem::last_write_time(path), written);
 }
 
+// A second touch in any frame while the share card is made, up to its sheet: the back key, or a
+// tap on a button of the end screen. Signed in, the leaderboard button opens a screen of its own.
+using TouchWhileSharing = std::tuple<std::string_view, int>;
+
+class ShareTest : public GameOverTest, public testing::WithParamInterface<TouchWhileSharing> {
+ protected:
+  static std::tuple<std::string, std::string, std::string> Seen() {
+    const Observation seen = Glance();
+    return {seen.overlay, seen.screen, seen.session};
+  }
+};
+
+TEST_P(ShareTest, ATouchBeforeTheSheetIsUpIsRefused) {
+  const auto [touch, frames] = GetParam();
+  prefs().SetInt("isLoginLB", 1);
+  ReachEnd(12);
+  const std::optional<PixelPoint> at = game.FindButton(touch);
+  Tap("StateEnd.Share");
+  for (int frame = 0; frame < frames; ++frame) game.Frame();
+  touch == "Back" ? game.Back() : game.TapAt(at.value());
+  ASSERT_TRUE(game.WaitUntil([] { return !Glance().overlay.empty(); }, 1));
+  EXPECT_EQ(Seen(), std::tuple("share", "End", "End"));
+  Tap("Overlay.Close");
+  game.Wait(1);
+  EXPECT_EQ(Seen(), std::tuple("", "End", "End"));
+  Tap(kReplay);
+  EXPECT_TRUE(WaitForScreen("StartFrom"));
+}
+
+INSTANTIATE_TEST_SUITE_P(, ShareTest,
+                         testing::Combine(testing::Values("Back", kReplay, "StateEnd.OnHomeClicked",
+                                                          "StateEnd.OnLeaderBoardClicked"),
+                                          testing::Range(0, 12)),
+                         [](const auto& each) {
+                           const std::string_view touch = std::get<0>(each.param);
+                           return fmt::format("{}After{}Frames", touch.substr(touch.rfind('.') + 1),
+                                              std::get<1>(each.param));
+                         });
+
+// The card goes back to its pool as the game comes back, before its sheet opens.
+TEST_F(GameOverTest, AShareCutShortByTheBackgroundHoldsNothing) {
+  ReachEnd(12);
+  Tap("StateEnd.Share");
+  game.Background(1);
+  game.Wait(1);
+  EXPECT_EQ(Glance().overlay, "");
+  Tap(kReplay);
+  EXPECT_TRUE(WaitForScreen("StartFrom"));
+}
+
 TEST_F(ReplayTest, BelowTenThereIsNothingToChoose) {
   ReachEnd(9);
   Tap(kReplay);

@@ -9,6 +9,7 @@
 #include "platform/image/bitmap.h"
 #include "platform/log.h"
 #include "platform/machine.h"
+#include "screens/state_manager.h"
 #include "screens/widgets/ui_block.h"
 #include "sdk/alerts.h"
 #include "sdk/services.h"
@@ -23,13 +24,23 @@ namespace {
 // device then finishes it in the next. A fixed count keeps a seeded game the same on every machine.
 constexpr int kSaveFrames = 12;
 
-// Clears the mark however the routine ends, also when its card goes back to the pool.
+// While the picture is made, the shield holds the end screen's buttons and the back key, as during
+// a switch: a tap would switch screens under the sheet. The sheet, or the alert, covers the game in
+// the step that lets go. The mark and the shield are let go however the routine ends, also when its
+// card goes back to the pool.
 struct SavingMark {
-  explicit SavingMark(bool& mark) : mark(mark) { mark = true; }
+  explicit SavingMark(bool& mark) : mark(mark), screens(StateManager::I()) {
+    mark = true;
+    screens->EnableShield();
+  }
   SavingMark(const SavingMark&) = delete;
   SavingMark& operator=(const SavingMark&) = delete;
-  ~SavingMark() { mark = false; }
+  ~SavingMark() {
+    mark = false;
+    if (screens) screens->DisableShield();
+  }
   bool& mark;
+  Handle<StateManager> screens;
 };
 
 bool SavePicture(const platform::Bitmap& picture, const std::string& path) {
