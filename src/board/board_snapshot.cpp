@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "board/block.h"
 #include "board/board.h"
 #include "board/connector_manager.h"
@@ -19,7 +21,11 @@ constexpr double kLongestBreak = 30;
 float CountdownOf(const GameProgressSnapshot& game) {
   const bool isRecent =
       game.lastTimeSave && Now().Since(*game.lastTimeSave).TotalSeconds() <= kLongestBreak;
-  return RestoredCountdown(game.timeRemaining, isRecent, Constant::Live().TIME_PUSH_ROW);
+  const Constant::LiveEntries& live = Constant::Live();
+  const auto& intervals =
+      GameData::IsEndless() ? live.TIME_PUSH_ROW_ENDLESS_LIST : live.TIME_PUSH_ROW_LIST;
+  return RestoredCountdown(game.timeRemaining, isRecent, live.TIME_PUSH_ROW,
+                           std::ranges::max(intervals));
 }
 
 int RestoredValue(int saved) {
