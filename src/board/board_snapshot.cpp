@@ -77,13 +77,18 @@ GameProgressSnapshot Board::SnapshotOf(Layout layout) const {
 void Board::KeepKeyOn(Block& holder) {
   isKeyKept_ = true;
   keyHolder_ = holder;
+  keyHolderSpawns_ = holder.Spawns();
 }
 
 // On its holder while that is still on the board, else on the first block that carries nothing.
+// The holder is never taken for a block that the pool has handed out again since.
 void Board::PutKeptKey(const Layout& layout, Grid<SavedBlock>& saved) const {
   if (!isKeyKept_) return;
   const Block* holder = keyHolder_.Get();
-  if (holder && BlockAt(holder->Position()) == holder && layout.HasBlock(holder->Position())) {
+  const bool isHolderOnBoard = holder && holder->Spawns() == keyHolderSpawns_ &&
+                               BlockAt(holder->Position()) == holder &&
+                               layout.HasBlock(holder->Position());
+  if (isHolderOnBoard && saved[holder->Position()].rewards == BlockRewards{}) {
     saved[holder->Position()].rewards.key = true;
     return;
   }
