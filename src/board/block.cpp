@@ -47,6 +47,7 @@ Sprite SpriteOf(int value) {
 }  // namespace
 
 void Block::Init(Cell cell, int value, BlockRewards rewards) {
+  ++spawns_;
   node().SetAngle(0).SetPosition(DynamicGrid::CellCenter(cell));
   node().SetLocalScale(DynamicGrid::BlockScale());
   view_.body->node().SetLocalScale(1);

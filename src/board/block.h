@@ -21,6 +21,9 @@ class Block final : public Component {
 
   void Init(Cell cell, int value, BlockRewards rewards = {});
   void Despawn();
+  // How often the pool has handed it out, which Init counts. A reference kept past the block's
+  // return to the pool tells by it whether the block is still the one it was taken for.
+  int Spawns() const { return spawns_; }
   void OnDisable() override;
 
   int Value() const { return value_; }
@@ -105,6 +108,7 @@ class Block final : public Component {
 
   BlockView view_;
   int value_ = 0;
+  int spawns_ = 0;
   Cell position_;
   bool isHighlighting_ = false;
   std::vector<Tween> moves_;

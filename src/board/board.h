@@ -240,6 +240,8 @@ class Board final : public SceneSingleton<Board> {
 
   bool isKeyKept_ = false;
   Handle<Block> keyHolder_;
+  // The holder's turn out of the pool: once it has merged away, a new row may have it again.
+  int keyHolderSpawns_ = 0;
 
   int highestNumber_ = 5;
   int startFrom_ = 5;

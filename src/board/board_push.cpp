@@ -77,12 +77,17 @@ void Board::AskAgainForRowWhenFree() {
 }
 
 Routine Board::AskForRowWhenFree() {
+  // Never inside its own start, where its handle is not yet set and an ask from what it leads to
+  // would start it again.
+  co_await NextFrame();
   const StateManager& screens = StateManager::I();
   co_await Until([&screens] {
     return screens.CurrentStateName() == "Home" ||
            (IsGameReadyForRow() && GameManager::I().state() == State::Playing);
   });
   if (screens.CurrentStateName() == "Home") co_return;
+  // Done asking: a refusal of the check may ask again.
+  askForRow_ = {};
   turn_->CheckToPushNewRow();
 }
 

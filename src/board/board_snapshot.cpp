@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "board/block.h"
 #include "board/board.h"
 #include "board/connector_manager.h"
@@ -19,7 +21,11 @@ constexpr double kLongestBreak = 30;
 float CountdownOf(const GameProgressSnapshot& game) {
   const bool isRecent =
       game.lastTimeSave && Now().Since(*game.lastTimeSave).TotalSeconds() <= kLongestBreak;
-  return RestoredCountdown(game.timeRemaining, isRecent, Constant::Live().TIME_PUSH_ROW);
+  const Constant::LiveEntries& live = Constant::Live();
+  const auto& intervals =
+      GameData::IsEndless() ? live.TIME_PUSH_ROW_ENDLESS_LIST : live.TIME_PUSH_ROW_LIST;
+  return RestoredCountdown(game.timeRemaining, isRecent, live.TIME_PUSH_ROW,
+                           std::ranges::max(intervals));
 }
 
 int RestoredValue(int saved) {
@@ -71,13 +77,18 @@ GameProgressSnapshot Board::SnapshotOf(Layout layout) const {
 void Board::KeepKeyOn(Block& holder) {
   isKeyKept_ = true;
   keyHolder_ = holder;
+  keyHolderSpawns_ = holder.Spawns();
 }
 
 // On its holder while that is still on the board, else on the first block that carries nothing.
+// The holder is never taken for a block that the pool has handed out again since.
 void Board::PutKeptKey(const Layout& layout, Grid<SavedBlock>& saved) const {
   if (!isKeyKept_) return;
   const Block* holder = keyHolder_.Get();
-  if (holder && BlockAt(holder->Position()) == holder && layout.HasBlock(holder->Position())) {
+  const bool isHolderOnBoard = holder && holder->Spawns() == keyHolderSpawns_ &&
+                               BlockAt(holder->Position()) == holder &&
+                               layout.HasBlock(holder->Position());
+  if (isHolderOnBoard && saved[holder->Position()].rewards == BlockRewards{}) {
     saved[holder->Position()].rewards.key = true;
     return;
   }

@@ -80,6 +80,24 @@ TEST_F(Play, ARowComesAtZeroButWaitsForTheHeldBlock) {
   EXPECT_GT(Glance().countdown, 14);
 }
 
+// An ask made while the game is already free checks from the next frame on: inside its own start,
+// a refusal of what it leads to would start it again.
+TEST_F(Play, ARowAskedForOnAFreeGameIsCheckedOnceFromTheNextFrame) {
+  Start(Stack({{1, 0, 0, 5, 0, 5}}));
+  ASSERT_EQ(Glance().session, "Playing");
+  Board& board = Board::I();
+  // Stopped at 0 with its row owed, as the freeze leaves it.
+  board.PauseProgressbar();
+  board.SetTimeBoosterFreeze();
+  board.AskAgainForRowWhenFree();
+  board.AskAgainForRowWhenFree();
+  EXPECT_EQ(Glance().countdown, 0) << "checked inside its own start";
+  EXPECT_FALSE(board.isPushingRow);
+  game.Wait(1);
+  EXPECT_EQ(BlockCount(), 9);
+  EXPECT_GT(Glance().countdown, 14);
+}
+
 TEST_F(Play, ARowComesAtOnceWhenNoTwoBlocksAreEqual) {
   Start(Stack({{1, 1, 5}}));
   game.Drag({{8, 0}, {8, 1}});

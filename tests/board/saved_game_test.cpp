@@ -11,14 +11,24 @@ TEST(RestoredCountdown, GoesOnOnlyFromWhatAShortBreakLeftOfTheInterval) {
   struct Case {
     float saved;
     bool isRecent;
-    float interval;
+    float interval, longest;
     float restored;
   };
-  const Case cases[] = {{6.3f, true, 15, 6.3f}, {6.3f, false, 15, 15}, {0.4f, true, 15, 15},
-                        {15, true, 15, 15},     {15.5f, true, 15, 15}, {1e9f, true, 24, 24}};
+  const Case cases[] = {
+      {6.3f, true, 15, 15, 6.3f},
+      {6.3f, false, 15, 15, 15},
+      {0.4f, true, 15, 15, 15},
+      {15, true, 15, 15, 15},
+      {15.5f, true, 15, 15, 15},
+      {1e9f, true, 24, 24, 24},
+      // The first 10 made just after a row: its dial still runs from that row's 15.
+      {14.42f, true, 14, 15, 14.42f},
+      {15.5f, true, 14, 15, 14},
+      {1e12f, true, 13, 15, 13}};
   for (const Case& c : cases) {
-    EXPECT_EQ(RestoredCountdown(c.saved, c.isRecent, c.interval), c.restored)
-        << c.saved << (c.isRecent ? " just now, of " : " long ago, of ") << c.interval;
+    EXPECT_EQ(RestoredCountdown(c.saved, c.isRecent, c.interval, c.longest), c.restored)
+        << c.saved << (c.isRecent ? " just now, of " : " long ago, of ") << c.interval
+        << " at most " << c.longest;
   }
 }
 

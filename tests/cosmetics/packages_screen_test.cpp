@@ -285,6 +285,45 @@ TEST_F(PackagesScreenTest, AKeyWhoseBlockLeavesAsTheGoalIsKeptOnAnother) {
   EXPECT_EQ(SavedKeys(), 1);
 }
 
+struct RowAfterAKey {
+  const char* name;
+  float dial;
+  // Beside the chain: a 5 keeps a pair, so that only the dial brings the row.
+  int last;
+};
+
+// A 2 and the 5 on it are dropped onto 2, 3 and a 4 with the key. The 2 merges down the column and
+// takes the key, and then the 5 merges into it, which sends it back to the pool. The row that the
+// turn's end brings in takes blocks from there.
+class KeptKeyTest : public PackagesScreenTest, public testing::WithParamInterface<RowAfterAKey> {};
+
+TEST_P(KeptKeyTest, StaysOnABlockOfItsOwnGameWhenARowFollows) {
+  const auto& [name, dial, last] = GetParam();
+  GameProgressSnapshot saved =
+      GameWith(Stack({{0, 5}, {0, 2}, {2, 9}, {3, 8}, {4, 7, 0, 5, 0, last}}, {{{4, 1}, {5, 1}}}));
+  saved.blocks[{8, 0}].rewards.key = true;
+  saved.timeRemaining = dial;
+  saved.lastTimeSave = game.machine.clock.Now();
+  Start(saved);
+  game.Drag({{5, 1}, {5, 0}});
+  // Saved as the key arrives.
+  ASSERT_TRUE(game.WaitUntil([] { return Glance().screen == "Package"; }, 10));
+  const auto kept = GameProgressSnapshot::FromJson(prefs().GetString(kSavedGameKey));
+  ASSERT_TRUE(kept);
+  ASSERT_EQ(std::ranges::count_if(kCellsFromTop, [&](Cell cell) { return kept->blocks[cell].num; }),
+            12)
+      << "the row is in";
+  EXPECT_EQ(SavedKeys(), 1);
+  for (int col = 0; col < kBoardCols; ++col) {
+    EXPECT_FALSE((kept->blocks[{kBottomRow, col}].rewards.key)) << "on the new row, column " << col;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(, KeptKeyTest,
+                         testing::Values(RowAfterAKey{"TheDialRunsOut", 0.75f, 5},
+                                         RowAfterAKey{"NoTwoAreEqual", 15, 1}),
+                         [](const auto& test) { return std::string(test.param.name); });
+
 TEST_F(PackagesScreenTest, AKeyRisesInPlayAndLeadsToItsFreeNumber) {
   Launch();
   ReachBoard();

@@ -170,6 +170,33 @@ TEST_F(ComplimentTest, TheFirstGoalBlockJustBeforeARowThatEndsTheGameLeadsToTheC
   EXPECT_EQ(prefs().GetInt("unlockedEndlessMode", 0), 1);
 }
 
+// The 10 shortens the interval to 14 s, while the dial runs on from the row's 15.
+TEST_F(ComplimentTest, TheFirst10JustAfterARowKeepsItsDialThroughAQuit) {
+  GameProgressSnapshot saved = OneMoveFrom(10);
+  saved.timeRemaining = 1;
+  saved.lastTimeSave = game.machine.clock.Now();
+  Play(saved);
+  ASSERT_TRUE(game.WaitUntil([] { return Glance().board[7][0] == 9; }, 3));
+  // Touches wait for the row to slide in.
+  ASSERT_TRUE(game.WaitUntil([] { return Glance().still; }, 1));
+  game.Drag({{7, 0}, {7, 1}});
+  Tap(kNext);
+  Tap(kClaim);
+  ASSERT_TRUE(WaitForButton("StateGame.OnButtonPauseClicked"));
+  Pause();
+  ASSERT_TRUE(WaitForScreen("Pause"));
+  const auto kept = GameProgressSnapshot::FromJson(prefs().GetString("gameprogress_1"));
+  ASSERT_TRUE(kept);
+  ASSERT_EQ(kept->highestNum, 10);
+  ASSERT_GT(kept->timeRemaining, 14);
+
+  game.Quit();
+  LaunchToHome();
+  Tap("StateHome.ChooseModeClassic");
+  ASSERT_TRUE(WaitForButton("StateGame.OnTapToPlay"));
+  EXPECT_FLOAT_EQ(Glance().countdown, kept->timeRemaining);
+}
+
 TEST_F(ComplimentTest, TheFifthGoalBlockShowsTheCount) {
   UnlockEndless();
   Play(OneMoveFrom(25, 4));

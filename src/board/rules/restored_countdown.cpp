@@ -7,8 +7,8 @@ constexpr float kLeastTimeRemaining = 0.5f;
 
 }  // namespace
 
-float RestoredCountdown(float saved, bool isRecent, float interval) {
-  const bool isUsable = isRecent && saved > kLeastTimeRemaining && saved <= interval;
+float RestoredCountdown(float saved, bool isRecent, float interval, float longest) {
+  const bool isUsable = isRecent && saved > kLeastTimeRemaining && saved <= longest;
   return isUsable ? saved : interval;
 }
 
