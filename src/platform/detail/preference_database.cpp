@@ -3,6 +3,7 @@
 #include <condition_variable>
 #include <mutex>
 #include <thread>
+#include <utility>
 
 #include <sqlite3.h>
 
@@ -191,8 +192,13 @@ void PreferenceDatabase::ForEach(
   const Statement rows = Prepare(connection_->database.get(), "SELECT key, value FROM preferences");
   sqlite3_stmt* row = rows.get();
   while (Check(sqlite3_step(row)) == SQLITE_ROW) {
+    // The game writes no other types, nor an integer wider than its own: a row that holds one is
+    // damaged or foreign, and is left out, so that its key reads as missing.
     switch (sqlite3_column_type(row, 1)) {
-      case SQLITE_INTEGER: visit(TextAt(row, 0), sqlite3_column_int(row, 1)); break;
+      case SQLITE_INTEGER:
+        if (const sqlite3_int64 value = sqlite3_column_int64(row, 1); std::in_range<int>(value))
+          visit(TextAt(row, 0), static_cast<int>(value));
+        break;
       case SQLITE_FLOAT:
         visit(TextAt(row, 0), static_cast<float>(sqlite3_column_double(row, 1)));
         break;
