@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <csignal>
+#include <optional>
 #include <thread>
 
 #include <gtest/gtest.h>
@@ -9,6 +10,7 @@
 
 #include "platform/log.h"
 #include "platform/storage/files.h"
+#include "support/foreign_rows.h"
 
 namespace tessory::platform {
 namespace {
@@ -60,6 +62,37 @@ TEST_F(PreferencesTest, KeepsValuesAndTheirTypesBetweenRuns) {
   EXPECT_EQ(prefs.GetInt("digits", 7), 7);
   EXPECT_EQ(prefs.GetString("coin", "fallback"), "fallback");
   EXPECT_TRUE(log.Lines().empty());
+}
+
+// A damaged file or another program can hold integers wider than the game's. Read as 32 bits,
+// they were other numbers.
+TEST_F(PreferencesTest, AnIntegerWiderThanTheGamesReadsAsMissingAndIsWrittenOver) {
+  const struct {
+    std::string key;
+    int64_t stored;
+    std::optional<int> read;
+  } cases[] = {
+      {"coin", 3'000'000'000, std::nullopt},
+      {"wraps to 100", 4'294'967'396, std::nullopt},
+      {"ten digits", 9'999'999'999, std::nullopt},
+      {"below", -3'000'000'000, std::nullopt},
+      {"top", INT32_MAX, INT32_MAX},
+      {"bottom", INT32_MIN, INT32_MIN},
+      {"plain", 250, 250},
+  };
+  std::vector<std::pair<std::string, int64_t>> rows;
+  for (const auto& row : cases) rows.emplace_back(row.key, row.stored);
+  ASSERT_TRUE(WriteForeignIntegers(path, rows));
+  {
+    Preferences prefs(path);
+    for (const auto& [key, stored, read] : cases) {
+      EXPECT_EQ(prefs.HasKey(key), read.has_value()) << stored;
+      EXPECT_EQ(prefs.GetInt(key, 7), read.value_or(7)) << stored;
+      if (!read) prefs.SetInt(key, 5);
+    }
+  }
+  const Preferences prefs(path);
+  for (const auto& [key, stored, read] : cases) EXPECT_EQ(prefs.GetInt(key), read.value_or(5));
 }
 
 TEST_F(PreferencesTest, AWriteSurvivesAKill) {

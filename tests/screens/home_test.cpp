@@ -1,4 +1,6 @@
+#include "driver/commands.h"
 #include "menus_fixture.h"
+#include "support/foreign_rows.h"
 
 namespace tessory {
 namespace {
@@ -115,6 +117,27 @@ TEST_F(HomeTest, RatesOnceATapAndSharesOnlyWithANetwork) {
   Tap("StateHome.OnShareClicked");
   Tap("Share.CopyText");
   EXPECT_EQ(game.machine.system.clipboard, "#tessory\n" + page);
+}
+
+// Coins wider than the game's integers, in the store before the game opens it.
+struct WideCoinsStore {
+  platform::TemporaryFolder folder;
+  bool written =
+      WriteForeignIntegers(folder.Path(platform::kPreferencesFile), {{"coin", 3'000'000'000}});
+};
+
+class WideCoinsTest : protected WideCoinsStore, public MenusTest {
+ protected:
+  WideCoinsTest() : MenusTest({.machine = {.dataFolder = folder.Path()}}) {}
+};
+
+// Read as 32 bits, they were -1,294,967,296.
+TEST_F(WideCoinsTest, ShowAsTheCoinsOfAFreshRecord) {
+  ASSERT_TRUE(written);
+  LaunchToHome();
+  EXPECT_EQ(Glance().coins, 100);
+  EXPECT_THAT(Observe().texts, testing::Contains("100"));
+  EXPECT_EQ(Execute(game, "pref coin"), R"({"ok":true,"value":null})");
 }
 
 }  // namespace

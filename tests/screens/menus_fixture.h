@@ -8,7 +8,7 @@ namespace tessory {
 
 class MenusTest : public GameTest {
  protected:
-  MenusTest() { SkipTutorials(); }
+  explicit MenusTest(const DriverOptions& options = {}) : GameTest(options) { SkipTutorials(); }
 
   // The two blocks at the bottom left merge into `value`; the 5s keep a new row from coming.
   static GameProgressSnapshot OneMoveFrom(int value, int goalBlocks = 0) {

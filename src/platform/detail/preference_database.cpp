@@ -3,10 +3,12 @@
 #include <condition_variable>
 #include <mutex>
 #include <thread>
+#include <utility>
 
 #include <sqlite3.h>
 
 #include "platform/detail/owned.h"
+#include "platform/log.h"
 #include "platform/storage/files.h"
 
 namespace tessory::platform {
@@ -191,13 +193,24 @@ void PreferenceDatabase::ForEach(
   const Statement rows = Prepare(connection_->database.get(), "SELECT key, value FROM preferences");
   sqlite3_stmt* row = rows.get();
   while (Check(sqlite3_step(row)) == SQLITE_ROW) {
+    // The game writes no other types, nor an integer wider than its own: a row that holds one is
+    // damaged or foreign, and is left out, so that its key reads as missing.
+    const auto leaveOut = [row] {
+      Log::Warn("The stored value of {} is damaged, so it reads as missing", TextAt(row, 0));
+    };
     switch (sqlite3_column_type(row, 1)) {
-      case SQLITE_INTEGER: visit(TextAt(row, 0), sqlite3_column_int(row, 1)); break;
+      case SQLITE_INTEGER:
+        if (const sqlite3_int64 value = sqlite3_column_int64(row, 1); std::in_range<int>(value)) {
+          visit(TextAt(row, 0), static_cast<int>(value));
+        } else {
+          leaveOut();
+        }
+        break;
       case SQLITE_FLOAT:
         visit(TextAt(row, 0), static_cast<float>(sqlite3_column_double(row, 1)));
         break;
       case SQLITE_TEXT: visit(TextAt(row, 0), TextAt(row, 1)); break;
-      default: break;
+      default: leaveOut(); break;
     }
   }
 }

@@ -11,7 +11,8 @@ inline constexpr std::string_view kPreferencesFile = "preferences.db";
 
 // Integers, floats and texts under text keys. A read is a hash lookup; a write reaches the disk at
 // once, and if it cannot, that is reported once and the value lives on in memory.
-// A value read as another type than it was stored gives the default.
+// A value read as another type than it was stored gives the default. A value the game cannot have
+// written, such as an integer wider than 32 bits, reads as missing.
 class Preferences {
  public:
   using Value = std::variant<int, float, std::string>;
