@@ -182,6 +182,9 @@ TEST_F(BoosterTest, TheClocksTipGivesAFreeRefillAndThenRunsWhatWaitedForIt) {
   TakeFreeUse("CLOCK");
   ExpectPlayGoesOn();
   EXPECT_GT(Glance().countdown, 5);
+  // The refill starts from an empty dial, and the tip's close asks for a row meanwhile: the refill
+  // takes its place.
+  EXPECT_EQ(CountBlocks(), 6);
   EXPECT_EQ(sessionAtClose, "Playing");
   EXPECT_EQ(prefs().GetInt(GameData::KEY_UNLOCKED_BOOSTER_REFILL_TIME), 1);
   EXPECT_EQ(Glance().coins, 100);

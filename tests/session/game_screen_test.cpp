@@ -254,6 +254,77 @@ TEST_P(BlockInHandTest, ATapAsTheBlockSlidesBackOpensNothing) {
 INSTANTIATE_TEST_SUITE_P(, BlockInHandTest, testing::Bool(),
                          [](const auto& test) { return test.param ? "FullBoard" : "WithRoom"; });
 
+// A button that leaves the game or plays a turn of its own, tapped as a released block slides
+// back to its cell: it would open over the block, or skip the tutorial under it.
+struct SlideBackButton {
+  const char* name;
+  const char* button;
+  bool inTutorial;
+};
+
+// The tap's press comes as the block slides back, and its click either then too or once it has
+// landed.
+class SlideBackTest : public GameScreenTest,
+                      public testing::WithParamInterface<std::tuple<SlideBackButton, bool>> {
+ protected:
+  void Start(const SlideBackButton& row) {
+    if (row.inTutorial) {
+      prefs().SetInt("did_complete_tutorial", 1);
+      Launch();
+      return;
+    }
+    prefs().SetInt("did_show_package", 1);
+    // Endless is open, for the mode button.
+    prefs().SetInt("highestnumber_1", 25);
+    prefs().SetString("gameprogress_0", SmallGame().ToJson());
+    Play();
+  }
+
+  // Whether the game has left the state it was in.
+  bool HasMoved() const {
+    return Glance().screen != "Game" || Glance().session != session_ || CountBlocks() != blocks_;
+  }
+
+  std::string session_;
+  int blocks_ = 0;
+};
+
+TEST_P(SlideBackTest, ATapAsTheBlockSlidesBackDoesNothing) {
+  const auto& [row, clickedOnceLanded] = GetParam();
+  ASSERT_NO_FATAL_FAILURE(Start(row));
+  ASSERT_TRUE(WaitForButton(row.button));
+  session_ = Glance().session;
+  blocks_ = CountBlocks();
+  const PixelPoint at = *game.FindButton(row.button);
+  game.Down(PixelOf({kBottomRow, 0}));
+  game.Wait(0.3);
+  game.Up();
+  if (clickedOnceLanded) game.Frame();
+  ASSERT_TRUE(Board::I().drag().IsLanding());
+  game.TapAt(at);
+  game.Wait(1);
+  ASSERT_FALSE(HasMoved()) << "on " << Glance().screen << " with the session " << Glance().session
+                           << " and " << CountBlocks() << " blocks";
+
+  Tap(row.button);
+  game.Wait(1);
+  EXPECT_TRUE(HasMoved()) << "the button works once the block is down";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    , SlideBackTest,
+    testing::Combine(
+        testing::Values(SlideBackButton{"Shop", "StateGame.OnShopClicked", false},
+                        SlideBackButton{"Packages", "StateGame.OnButtonPackageClicked", false},
+                        SlideBackButton{"Mode", "StateGame.OnChooseModeClicked", false},
+                        SlideBackButton{"PushRow", kPushRow, false},
+                        SlideBackButton{"TutorialSkip", "StateGame.SkipTutorial", true}),
+        testing::Bool()),
+    [](const auto& test) {
+      return fmt::format("{}_{}", std::get<0>(test.param).name,
+                         std::get<1>(test.param) ? "ClickedOnceLanded" : "ClickedAsItSlides");
+    });
+
 TEST_F(GameScreenTest, TheModeButtonNeedsEndlessAndHoldsTheGameWhileItsChoiceIsOpen) {
   constexpr char kMode[] = "StateGame.OnChooseModeClicked";
   Play();
