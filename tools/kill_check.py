@@ -225,7 +225,7 @@ def wait_for(driver, ready):
     raise Failure(f"the game never got there; it shows {state['screen']}")
 
 
-def open_classic(driver):
+def open_classic(driver, until_still=False):
     driver.ask("launch")
     home = wait_for(driver, lambda state: state["screen"] == "Home" and not state["shield"])
     if "PopUpDailyBonus.OnCloseButtonClicked" in names_of(home):
@@ -236,6 +236,8 @@ def open_classic(driver):
     driver.ask("tap StateGame.OnTapToPlay")
     # The panel is still on its way out.
     driver.ask("wait 1")
+    if until_still:
+        wait_for(driver, lambda state: state["session"] == "Playing" and state["still"])
 
 
 class PaidContinue:
@@ -290,10 +292,7 @@ class EarnedKey:
     steps = (["drag 8,0 8,1"] + ["wait 0.1"] * 40 + ["tap PageViewBlockMgr.OnButtonUnlockCliked"]
              + ["wait 0.1"] * 30)
 
-    @staticmethod
-    def reach(driver):
-        open_classic(driver)
-        wait_for(driver, lambda state: state["session"] == "Playing" and state["still"])
+    reach = staticmethod(lambda driver: open_classic(driver, until_still=True))
 
     @staticmethod
     def check(driver):
@@ -310,10 +309,7 @@ class ShopFromPlay:
     steps = (["drag 8,0 8,1", "wait 1", "tap StateGame.OnShopClicked", "pref shop_opened 1"]
              + ["wait 0.1"] * 15)
 
-    @staticmethod
-    def reach(driver):
-        open_classic(driver)
-        wait_for(driver, lambda state: state["session"] == "Playing" and state["still"])
+    reach = staticmethod(lambda driver: open_classic(driver, until_still=True))
 
     @staticmethod
     def check(driver):

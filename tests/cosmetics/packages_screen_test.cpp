@@ -57,6 +57,17 @@ class PackagesScreenTest : public BoardTest {
     game.Wait(1);
   }
 
+  // The 2 at 8,1 carries a key, one drag from 8,0 away from its merge; the 5s keep the row back.
+  void StartWithAKeyOneMoveAway(int extraAt2 = 0) {
+    Layout layout;
+    layout.values[{8, 0}] = layout.values[{8, 1}] = 2;
+    layout.values[{8, 2}] = extraAt2;
+    layout.values[{8, 3}] = layout.values[{8, 5}] = 5;
+    GameProgressSnapshot saved = GameWith(layout);
+    saved.blocks[{8, 1}].rewards.key = true;
+    Start(saved);
+  }
+
   // On the blocks of the saved game; -1 without one.
   int SavedKeys() {
     const auto saved = GameProgressSnapshot::FromJson(prefs().GetString(kSavedGameKey));
@@ -191,12 +202,7 @@ TEST_F(PackagesScreenTest, CompletingAPackageOpensTheNext) {
 
 TEST_F(PackagesScreenTest, AMergedKeyUnlocksANumberForFree) {
   Own("blocks/jewel", 6);
-  Layout layout;
-  layout.values[{8, 0}] = layout.values[{8, 1}] = 2;
-  layout.values[{8, 3}] = layout.values[{8, 5}] = 5;
-  GameProgressSnapshot saved = GameWith(layout);
-  saved.blocks[{8, 1}].rewards.key = true;
-  Start(saved);
+  StartWithAKeyOneMoveAway();
   const int coins = GameData::GetCoin();
   game.Drag({{8, 0}, {8, 1}});
 
@@ -223,13 +229,7 @@ TEST_F(PackagesScreenTest, AKeyOutlastsAQuitUntilItsNumberIsOpen) {
     ReachBoard();
   };
   Own("blocks/jewel", 6);
-  Layout layout;
-  layout.values[{8, 0}] = layout.values[{8, 1}] = 2;
-  layout.values[{8, 2}] = 3;
-  layout.values[{8, 3}] = layout.values[{8, 5}] = 5;
-  GameProgressSnapshot saved = GameWith(layout);
-  saved.blocks[{8, 1}].rewards.key = true;
-  Start(saved);
+  StartWithAKeyOneMoveAway(3);
 
   game.Drag({{8, 0}, {8, 1}});
   ASSERT_TRUE(WaitForButton(kUnlockBlock));
@@ -254,12 +254,7 @@ TEST_F(PackagesScreenTest, AKeyOutlastsAQuitUntilItsNumberIsOpen) {
 // With every number unlocked the packages open as they do from their button, and the key is gone.
 TEST_F(PackagesScreenTest, AKeyWithNothingLeftToOpenDoesNotComeBack) {
   for (const char* package : {"blocks/jewel", "blocks/leather", "blocks/wood"}) Own(package, 25);
-  Layout layout;
-  layout.values[{8, 0}] = layout.values[{8, 1}] = 2;
-  layout.values[{8, 3}] = layout.values[{8, 5}] = 5;
-  GameProgressSnapshot saved = GameWith(layout);
-  saved.blocks[{8, 1}].rewards.key = true;
-  Start(saved);
+  StartWithAKeyOneMoveAway();
 
   game.Drag({{8, 0}, {8, 1}});
   ASSERT_TRUE(WaitForButton("Packages.OnButtonCloseClicked"));

@@ -56,25 +56,21 @@ class LeavingPlayTest : public SessionTest {
   }
 
   Observation TheClocksTip() {
-    SkipTutorials();
-    prefs().SetInt(GameData::KEY_UNLOCKED_BOOSTER_REFILL_TIME, 0);
-    prefs().SetInt("WillOpenTutorialBooster", 1);
-    prefs().SetString(kClassicSave, SmallGame().ToJson());
-    Launch();
-    OpenClassic();
-    TapToPlay();
-    MergeThrees();
-    EXPECT_TRUE(game.WaitUntil([] { return Glance().screen == "Tip"; }, 20));
-    return Glance();
+    return PlayToTheTip(GameData::KEY_UNLOCKED_BOOSTER_REFILL_TIME, SmallGame());
   }
 
   Observation TheSawsTip() {
-    SkipTutorials();
-    prefs().SetInt(GameData::KEY_UNLOCKED_BOOSTER_REMOVE_ALL_CONNECTORS, 0);
-    prefs().SetInt("WillOpenTutorialBooster", 1);
     GameProgressSnapshot saved = SmallGame();
     saved.highestNum = 12;
     saved.numBlock20 = 0;
+    return PlayToTheTip(GameData::KEY_UNLOCKED_BOOSTER_REMOVE_ALL_CONNECTORS, saved);
+  }
+
+  // A player yet to meet that booster, whose tip comes a turn after the last save point.
+  Observation PlayToTheTip(std::string_view unlockKey, const GameProgressSnapshot& saved) {
+    SkipTutorials();
+    prefs().SetInt(unlockKey, 0);
+    prefs().SetInt("WillOpenTutorialBooster", 1);
     prefs().SetString(kClassicSave, saved.ToJson());
     Launch();
     OpenClassic();
