@@ -36,6 +36,17 @@ class BoosterTest : public SessionTest {
     Tap(kBooster);
   }
 
+  // Merges the bottom pair into a praised number, claims the praise and taps the button in the
+  // moment before the game checks for a row.
+  void TapAsThePraiseLeads(std::string_view button) {
+    game.Drag({{kBottomRow, 0}, {kBottomRow, 1}});
+    Tap("Compliment.OnButtonNextClicked");
+    Tap("StateGetReward.OnClaimClicked");
+    ASSERT_TRUE(game.WaitUntil(
+        [&] { return Board::I().turn().IsPushCheckPending() && game.FindButton(button); }, 30));
+    game.Tap(button);
+  }
+
   void ExpectPlayGoesOn() {
     ASSERT_TRUE(game.WaitUntil([] { return Glance().session == "Playing"; }, 8));
     game.Wait(1);
@@ -142,12 +153,7 @@ TEST_F(BoosterTest, ARefillBoughtAsAComplimentClosesHoldsOffTheRowThatWasDue) {
   constexpr std::array kBottom{9, 9, 3, 7, 8, 6};
   for (int col = 0; col < kBoardCols; ++col) saved.blocks[{kBottomRow, col}].num = kBottom[col];
   Play(saved);
-  game.Drag({{kBottomRow, 0}, {kBottomRow, 1}});
-  Tap("Compliment.OnButtonNextClicked");
-  Tap("StateGetReward.OnClaimClicked");
-  ASSERT_TRUE(game.WaitUntil(
-      [&] { return Board::I().turn().IsPushCheckPending() && game.FindButton(kBooster); }, 30));
-  game.Tap(kBooster);
+  ASSERT_NO_FATAL_FAILURE(TapAsThePraiseLeads(kBooster));
   ASSERT_EQ(Glance().session, "UseBooster");
   ExpectPlayGoesOn();
   EXPECT_EQ(prefs().GetInt("refill_time"), 0);
@@ -256,12 +262,7 @@ TEST_F(BoosterTest, FreeCoinsAskedForAsAComplimentClosesLeaveTheSawsTipInReach) 
   PlayWithout({GameData::KEY_UNLOCKED_BOOSTER_REMOVE_ALL_CONNECTORS}, saved);
   game.machine.clock.Advance(301);
   ASSERT_TRUE(WaitForButton(kFreeCoins));
-  game.Drag({{kBottomRow, 0}, {kBottomRow, 1}});
-  Tap("Compliment.OnButtonNextClicked");
-  Tap("StateGetReward.OnClaimClicked");
-  ASSERT_TRUE(game.WaitUntil(
-      [&] { return Board::I().turn().IsPushCheckPending() && game.FindButton(kFreeCoins); }, 30));
-  game.Tap(kFreeCoins);
+  ASSERT_NO_FATAL_FAILURE(TapAsThePraiseLeads(kFreeCoins));
   EXPECT_EQ(Glance().session, "Playing");
 
   ASSERT_TRUE(WaitForScreen("Tip"));

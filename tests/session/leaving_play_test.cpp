@@ -19,7 +19,9 @@ class LeavingPlayTest : public SessionTest {
     Observation (LeavingPlayTest::*open)();
   };
 
+  // The merged 3 carries a coin, which must be paid once and not come back.
   void PlaySmallGame(GameProgressSnapshot saved = SmallGame()) {
+    saved.blocks[{kBottomRow, 1}].rewards.coin = true;
     Play(saved);
     MergeThrees();
   }
@@ -139,6 +141,7 @@ TEST_F(LeavingPlayTest, TheTurnsPlayedOutliveAQuitOrAKillOnTheScreenThatPlayOpen
       OpenClassic();
       EXPECT_EQ(Glance().score, before.score);
       EXPECT_EQ(Glance().board, before.board);
+      EXPECT_EQ(Glance().coins, before.coins);
       game.Quit();
       prefs().DeleteAll();
     }
