@@ -7,6 +7,7 @@
 #include "engine/core/template.h"
 #include "engine/gfx/sorting.h"
 #include "foundation/core/singleton.h"
+#include "foundation/game_types.h"
 
 namespace tessory {
 
@@ -87,6 +88,8 @@ class Board final : public SceneSingleton<Board> {
   void KeepKeyOn(Block& holder);
   // Its free unlock is used, or there is none to use.
   void SpendKey() { isKeyKept_ = false; }
+  // Off the board, for a praise that a restored game still owes.
+  Block& SpawnGoalBlock(Vec2 position);
   // Takes every block away, and ends whatever was going on.
   void DeSpawnBoard();
   // For looking at a skin: the values from 1 up, from the bottom row on.
@@ -184,6 +187,9 @@ class Board final : public SceneSingleton<Board> {
   // Due when the turn ends.
   bool prepareToShowCompliment = false;
   bool prepareToShowAdBreak = false;
+  // The praise that is on its way to the player, from its screen's opening, or from a restore,
+  // until its reward is claimed.
+  Praise praiseDue = Praise::None;
 
   bool isProgressbarRunning = false;
   // Seconds to the next row, and the full interval that the dial measures them against.

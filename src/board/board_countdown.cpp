@@ -59,7 +59,7 @@ void Board::ShowFreezeTipWhenDue() {
   EndDrag();
   GameData::Flags().willCheckToShowTutorialBoosterRefillTime = false;
   StateTip::I().boosterType = BoosterType::FreezeTime;
-  GameManager::I().SaveGame();
+  GameManager::I().SaveGameAsScreenOpens();
   StateManager::I().LoadNextState("Tip");
 }
 

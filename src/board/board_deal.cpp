@@ -88,6 +88,7 @@ void Board::StopPlay() {
   turn_->Reset();
   isPlayingAnim = isPushingRow = false;
   prepareToShowCompliment = prepareToShowAdBreak = false;
+  praiseDue = Praise::None;
   GameData::Flags().isRunningEffectGameover = false;
   StateManager::I().ReleaseShield();
 }
@@ -127,6 +128,14 @@ Block& Board::CreateBlock(Cell cell, int value, BlockRewards rewards) {
     block.SetBlockTransparent();
     block.DoAnimShowBlock(0);
   }
+  return block;
+}
+
+Block& Board::SpawnGoalBlock(Vec2 position) {
+  Block& block = GPoolManager::I().Spawn<Block>(blockTemplate_);
+  block.node().SetParent(*transformBlockHolder);
+  block.Init({}, Constant::Live().HIGHEST_NUMBER_CAN_REACH);
+  block.node().SetPosition(position);
   return block;
 }
 

@@ -5,6 +5,7 @@
 #include "board/connector_manager.h"
 #include "board/rules/gravity.h"
 #include "board/rules/restored_countdown.h"
+#include "board/turn/milestones.h"
 #include "foundation/constant.h"
 #include "foundation/core/event_dispatcher.h"
 #include "foundation/dev/cheat_manager.h"
@@ -65,6 +66,7 @@ GameProgressSnapshot Board::SnapshotOf(Layout layout) const {
     }
   }
   PutKeptKey(layout, game.blocks);
+  game.praiseDue = Milestones::PraiseDue(*this);
   while (IsNeedToShift(layout)) {
     for (const Fall& fall : RunFallPass(layout)) {
       for (Cell from : fall.cells) game.blocks[from + kDown] = std::exchange(game.blocks[from], {});
@@ -102,6 +104,7 @@ void Board::PutKeptKey(const Layout& layout, Grid<SavedBlock>& saved) const {
 
 void Board::Restore(const GameProgressSnapshot& game) {
   DeSpawnBoard();
+  praiseDue = game.praiseDue;
   SetValueHighestNumber(game.highestNum);
   PostEvent(EventID::OnStartPointChanged, highestNumber_);
 

@@ -34,6 +34,9 @@ enum class State {
 
 enum class BoosterType { None = -1, RemoveAllConnector = 0, FreezeTime = 1, IncreaseNumber = 2 };
 
+// The kinds of the compliment: a milestone number, or a goal block.
+enum class Praise { None = 0, Milestone, FirstGoalBlock, FifthGoalBlock, FirstUnlimitedBlock };
+
 std::string_view NameOf(Mode mode);
 std::string_view NameOf(State state);
 std::string_view NameOf(BoosterType booster);

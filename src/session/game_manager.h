@@ -52,10 +52,17 @@ class GameManager final : public UpdatedSceneSingleton<GameManager> {
   // A new game from the start number that is set on the board.
   void RestartGame();
 
+  // Refused while a merge is on its way: what the blocks carry is paid only as it arrives, and the
+  // game saved before it still holds both.
   void SaveCurrenProgress();
-  // Saves on a screen that may keep the game, with the shield down: as the app leaves, and as play
-  // opens a screen over itself, so that a quit or a kill there keeps the turns played.
+  // Saves on a screen that may keep the game, with the shield down, as the app leaves.
   void SaveGame();
+  // The same terms, as play opens a screen over itself, so that a quit or a kill there keeps the
+  // turns played. The save is written at the frame's end, with the turn under it whole.
+  void SaveGameAsScreenOpens();
+  // Written at the end of this frame, or of the first after it in which no merge is on its way:
+  // as something is paid out, so that the saved game never holds what has been paid.
+  void SaveGameAtFrameEnd();
   // At the payment for a continue: the game as the continue will leave it, with one more used, so
   // that a quit or a kill during its effect keeps what was paid for.
   void KeepContinuedGame();
@@ -115,6 +122,9 @@ class GameManager final : public UpdatedSceneSingleton<GameManager> {
   void BeginPlaying();
   // The board's snapshot with this game's score, counts and time.
   GameProgressSnapshot WithNumbers(GameProgressSnapshot board) const;
+  Routine WriteDueSave();
+  // As the app leaves, what is due can wait no longer.
+  void WriteDueSaveNow();
 
   void BeginTutorial(bool openedFromHome);
   void InitTutorial();
@@ -135,6 +145,7 @@ class GameManager final : public UpdatedSceneSingleton<GameManager> {
   Prompt duePrompt_ = Prompt::None;
   bool isBackFromInters_ = false;
   bool didLoseFocus_ = false;
+  RoutineHandle dueSave_;
 };
 
 // Adds the session controller and the in-game screen.

@@ -1,6 +1,7 @@
 // Starting, restoring and saving games.
 #include "board/board.h"
 #include "board/connector_manager.h"
+#include "board/turn/board_turn.h"
 #include "cosmetics/statistics/statistic_data_manager.h"
 #include "foundation/constant.h"
 #include "foundation/core/event_dispatcher.h"
@@ -166,12 +167,31 @@ void GameManager::BeginPlaying() {
 void GameManager::SaveCurrenProgress() {
   const GameData::RunFlags& flags = GameData::Flags();
   if (flags.isPlayingTutorial || flags.isRunningEffectGameover ||
-      Contains(kScreensWithoutGame, StateManager::I().CurrentStateName())) {
+      Contains(kScreensWithoutGame, StateManager::I().CurrentStateName()) ||
+      Board::I().turn().IsMergeSliding()) {
     return;
   }
   PostScore();
   RecordDailyBest();
   SaveLoad::Save(WithNumbers(Board::I().Snapshot()), currentMode);
+}
+
+void GameManager::SaveGameAtFrameEnd() {
+  if (!dueSave_.IsRunning()) dueSave_ = StartRoutine(WriteDueSave());
+}
+
+Routine GameManager::WriteDueSave() {
+  do {
+    co_await EndOfFrame();
+  } while (Board::I().turn().IsMergeSliding());
+  dueSave_ = {};
+  SaveCurrenProgress();
+}
+
+void GameManager::WriteDueSaveNow() {
+  if (!dueSave_.IsRunning()) return;
+  dueSave_.Stop();
+  SaveCurrenProgress();
 }
 
 void GameManager::KeepContinuedGame() {

@@ -18,10 +18,16 @@ namespace {
 
 std::string_view CurrentScreen() { return StateManager::I().CurrentStateName(); }
 
+bool IsOnScreenThatSaves() {
+  return Contains(Constant::SCREENS_CAN_SAVE_GAME, CurrentScreen()) &&
+         !StateManager::I().IsShieldEnabled();
+}
+
 }  // namespace
 
 void GameManager::OnApplicationPause(bool paused) {
   if (!paused) return OnResume();
+  WriteDueSaveNow();
   SaveGame();
   GameData::SetLastTimeActive();
 }
@@ -32,14 +38,16 @@ void GameManager::OnApplicationFocus(bool hasFocus) {
 }
 
 void GameManager::OnApplicationQuit() {
+  WriteDueSaveNow();
   if (CurrentScreen() == "Game") SaveGame();
 }
 
 void GameManager::SaveGame() {
-  if (Contains(Constant::SCREENS_CAN_SAVE_GAME, CurrentScreen()) &&
-      !StateManager::I().IsShieldEnabled()) {
-    PostEvent(EventID::OnSaveGame);
-  }
+  if (IsOnScreenThatSaves()) PostEvent(EventID::OnSaveGame);
+}
+
+void GameManager::SaveGameAsScreenOpens() {
+  if (IsOnScreenThatSaves()) SaveGameAtFrameEnd();
 }
 
 void GameManager::OnResume() {

@@ -42,6 +42,12 @@ TEST(Snapshot, KeepsItsFormatAndReadsBack) {
                   R"("connectors":[{"connectedBlock":[{"row":8,"col":1},{"row":8,"col":0}]}],)"
                   R"("boosterUseCount":[{"useCount":2,"boosterType":"FreezeTime"}]})"));
   EXPECT_EQ(GameProgressSnapshot::FromJson(text), SmallGame());
+
+  // A praise still owed is the one field that a game without one leaves out.
+  GameProgressSnapshot owing = SmallGame();
+  owing.praiseDue = Praise::FifthGoalBlock;
+  EXPECT_THAT(owing.ToJson(), testing::EndsWith(R"("FreezeTime"}],"praiseDue":3})"));
+  EXPECT_EQ(GameProgressSnapshot::FromJson(owing.ToJson()), owing);
 }
 
 TEST(Snapshot, RefusesWhatCannotBeAGame) {
@@ -67,6 +73,9 @@ TEST(Snapshot, SmallDamageCostsOnlyWhatIsDamaged) {
   EXPECT_TRUE(ReadWith("/connectors/0/connectedBlock/0/row", 40).value().connectors.empty());
   EXPECT_TRUE(ReadWith("/connectors/0/connectedBlock/0/col", 2).value().connectors.empty());
   EXPECT_EQ(ReadWith("/timeRemaining", 1e12).value().timeRemaining, 1e9f);
+  for (const json& praise : {json(5), json(-1), json("3")}) {
+    EXPECT_EQ(ReadWith("/praiseDue", praise).value().praiseDue, Praise::None) << praise;
+  }
   // The board brings a block above the top back one below it.
   for (const double num : {2e6, 4e9, 1e300}) {
     const Cell cell{8, 0};

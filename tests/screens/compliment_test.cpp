@@ -230,11 +230,16 @@ class WithdrawnPraiseTest : public ComplimentTest, public testing::WithParamInte
   }
 };
 
-TEST_F(WithdrawnPraiseTest, APraiseStillWaitingWhenTheGameGoesHomeIsDropped) {
+// The kept game offers it again, once: the packages do not bring it a second time.
+TEST_F(WithdrawnPraiseTest, APraiseStillWaitingWhenTheGameGoesHomeIsOfferedOnceMore) {
   UnlockEndless();
   ASSERT_NO_FATAL_FAILURE(LeaveAPraiseWaitingForHome(4));
   Tap("StateHome.ChooseModeClassic");
   TapToPlay();
+  EXPECT_TRUE(WaitForText("5x"));
+  Tap(kNext);
+  Tap(kClaim);
+  ExpectRunningGame();
   Tap("StateGame.OnButtonPackageClicked");
   Tap("Packages.OnButtonCloseClicked");
   ExpectRunningGame();

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "board/block.h"
 #include "board/board.h"
 #include "board/dynamic_grid.h"
@@ -148,6 +150,12 @@ void BoardTurn::PlayMergeAnimation(Block& block, Block& blockWillDestroy) {
   }
   effects.rewards().PayOut(blockWillDestroy, block);
   blockWillDestroy.Despawn();
+  GameManager::I().SaveGameAtFrameEnd();
+}
+
+bool BoardTurn::IsMergeSliding() const {
+  return std::ranges::any_of(board_.GetListBlocks(),
+                             [](const Block* block) { return block->isMerging; });
 }
 
 }  // namespace tessory

@@ -129,7 +129,7 @@ bool BoardTurn::ShowAdBreakIfDue() {
   board_.PauseProgressbar();
   pendingPushCheck_.Stop();
   StateAdBreak::I().callbackAfterAdbreak = CheckToPushNewRowSoon();
-  GameManager::I().SaveGame();
+  GameManager::I().SaveGameAsScreenOpens();
   screens.LoadNextState("AdBreak");
   screens.ResetAdBreakTime();
   return true;

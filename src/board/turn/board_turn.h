@@ -29,14 +29,17 @@ class BoardTurn final : public Component {
   // Moves the block into the cell of an equal one, which it returns, and scores the merge. Both
   // leave their shapes.
   Block& MergeNeighbors(Block& block, Cell target);
-  // Shows that merge and pays out what the two carried.
+  // Shows that merge and pays out what the two carried, and has the game saved as paid.
   void PlayMergeAnimation(Block& block, Block& blockWillDestroy);
+  // A merged block is on its way into the cell of the one that it took, which has paid nothing yet.
+  bool IsMergeSliding() const;
 
   void CheckToPushNewRow();
   // A screen that interrupted the turn has gone, and its check for a row is still to come.
   bool IsPushCheckPending() const { return pendingPushCheck_.IsRunning(); }
   // Opens the ad break if one is due and the game is in front.
   bool ShowAdBreakIfDue();
+  void ShowCompliment();
 
   // A goal block is leaving for its holder, which the next fall waits for.
   bool isDelayAfterGoalBlock = false;
@@ -52,7 +55,6 @@ class BoardTurn final : public Component {
 
   void CallBackAfterEndCheckBoard();
   void CheckComboStreak();
-  void ShowCompliment();
   // A continuation for the screen that interrupts the turn.
   Action CheckToPushNewRowSoon();
 

@@ -3,6 +3,7 @@
 #include "board/block.h"
 #include "board/board.h"
 #include "board/rules/difficulty.h"
+#include "board/turn/board_turn.h"
 #include "cosmetics/packages/packages.h"
 #include "engine/tween/tween.h"
 #include "foundation/audio/audio_manager.h"
@@ -52,6 +53,14 @@ void RecordFirstGoalBlock() {
                                              GameData::GetIdxStartFrom());
 }
 
+void FlyToCompliment(Block& block) {
+  Compliment& screen = Compliment::I();
+  screen.blockZ = block;
+  screen.UpdatePanelBlockPositionWhenReachMaxBlock();
+  screen.PlayParticleFireWork();
+  block.DoAnimMoveToCompliment(screen.PanelBlock().Position(), kDelayToCompliment);
+}
+
 void SendToCompliment(Block& block) {
   Compliment& screen = Compliment::I();
   if (GameData::IsEndless()) {
@@ -63,10 +72,20 @@ void SendToCompliment(Block& block) {
     screen.isCompliment5xBlockMax = true;
     GooglePlayerServiceMgr::PostNumOfBlockMax(block.goalNumber);
   }
-  screen.blockZ = block;
-  screen.UpdatePanelBlockPositionWhenReachMaxBlock();
-  screen.PlayParticleFireWork();
-  block.DoAnimMoveToCompliment(screen.PanelBlock().Position(), kDelayToCompliment);
+  FlyToCompliment(block);
+}
+
+Praise KindOf(const Compliment& screen) {
+  if (screen.isComplimentFirstUnlimitNumber) return Praise::FirstUnlimitedBlock;
+  if (screen.isCompliment5xBlockMax) return Praise::FifthGoalBlock;
+  if (screen.isComplimentFirstZ) return Praise::FirstGoalBlock;
+  return Praise::Milestone;
+}
+
+void SetKind(Compliment& screen, Praise praise) {
+  screen.isComplimentFirstZ = praise == Praise::FirstGoalBlock;
+  screen.isCompliment5xBlockMax = praise == Praise::FifthGoalBlock;
+  screen.isComplimentFirstUnlimitNumber = praise == Praise::FirstUnlimitedBlock;
 }
 
 // The developers' test board neither praises nor counts its goal blocks.
@@ -84,6 +103,7 @@ void LeaveTestBoard(Board& board, Block& block) {
 }
 
 void OpenCompliment(Board& board) {
+  board.praiseDue = PraiseDue(board);
   board.prepareToShowCompliment = false;
   const auto open = [] { StateManager::I().LoadNextState("Compliment"); };
   const State state = GameManager::I().state();
@@ -147,6 +167,28 @@ void WithdrawCompliment() {
   screen->blockZ = nullptr;
   screen->isComplimentFirstZ = screen->isCompliment5xBlockMax = false;
   screen->isComplimentFirstUnlimitNumber = false;
+}
+
+Praise PraiseDue(const Board& board) {
+  if (board.praiseDue != Praise::None) return board.praiseDue;
+  if (!board.prepareToShowCompliment) return Praise::None;
+  const Compliment& screen = Compliment::I();
+  // A goal block on its way to its holder drops the praise at the turn's end.
+  if (board.turn().isDelayAfterGoalBlock && !screen.blockZ) return Praise::None;
+  return KindOf(screen);
+}
+
+void OfferSavedPraise(Board& board) {
+  if (board.praiseDue == Praise::None || GameManager::I().state() != State::Playing ||
+      StateManager::I().CurrentStateName() != "Game") {
+    return;
+  }
+  Compliment& screen = Compliment::I();
+  SetKind(screen, board.praiseDue);
+  // The goal block has left the board: it comes back from its holder to be praised.
+  if (board.praiseDue != Praise::Milestone) FlyToCompliment(board.SpawnGoalBlock(HolderPosition()));
+  board.prepareToShowCompliment = true;
+  board.turn().ShowCompliment();
 }
 
 }  // namespace tessory::Milestones

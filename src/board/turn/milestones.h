@@ -1,5 +1,7 @@
 #pragma once
 
+#include "foundation/game_types.h"
+
 namespace tessory {
 
 class Block;
@@ -19,6 +21,10 @@ void ShowCompliment(Board& board);
 // The board's blocks have gone back to the pool, the one waiting for its praise too, and the next
 // game draws from there: a praise still waiting behind the packages screen is dropped.
 void WithdrawCompliment();
+// The praise that the board has earned and not yet claimed, from the merge that earns it on.
+Praise PraiseDue(const Board& board);
+// A restored game that still owes a praise offers it once play begins.
+void OfferSavedPraise(Board& board);
 
 }  // namespace Milestones
 }  // namespace tessory

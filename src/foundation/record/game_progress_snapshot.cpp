@@ -140,6 +140,8 @@ std::optional<GameProgressSnapshot> GameProgressSnapshot::FromJson(std::string_v
   for (const Json& use : ArrayMember(document, "boosterUseCount")) {
     game.boosterUseCount.push_back({Count(use, "useCount"), TextMember(use, "boosterType")});
   }
+  const int lastPraise = static_cast<int>(Praise::FirstUnlimitedBlock);
+  game.praiseDue = static_cast<Praise>(NumberIn(document, "praiseDue", 0, lastPraise).value_or(0));
   return game;
 }
 
@@ -155,18 +157,20 @@ std::string GameProgressSnapshot::ToJson() const {
   for (const SavedBoosterUse& use : boosterUseCount) {
     uses.push_back({{"useCount", use.useCount}, {"boosterType", use.boosterType}});
   }
-  return Json{{"score", score},
-              {"numBlock20", numBlock20},
-              {"highestNum", highestNum},
-              {"startFrom", startFrom},
-              {"gameDuration", gameDuration},
-              {"blocks", rows},
-              {"timeRemaining", timeRemaining},
-              {"ContinueCount", ContinueCount},
-              {"lastTimeSave", lastTimeSave ? lastTimeSave->ToStored() : ""},
-              {"connectors", links},
-              {"boosterUseCount", uses}}
-      .dump();
+  Json document{{"score", score},
+                {"numBlock20", numBlock20},
+                {"highestNum", highestNum},
+                {"startFrom", startFrom},
+                {"gameDuration", gameDuration},
+                {"blocks", rows},
+                {"timeRemaining", timeRemaining},
+                {"ContinueCount", ContinueCount},
+                {"lastTimeSave", lastTimeSave ? lastTimeSave->ToStored() : ""},
+                {"connectors", links},
+                {"boosterUseCount", uses}};
+  // Only a game that owes one has it, so the others read as they always have.
+  if (praiseDue != Praise::None) document["praiseDue"] = static_cast<int>(praiseDue);
+  return document.dump();
 }
 
 }  // namespace tessory

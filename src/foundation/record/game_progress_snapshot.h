@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "foundation/cell.h"
+#include "foundation/game_types.h"
 #include "platform/time/date_time.h"
 
 namespace tessory {
@@ -49,6 +50,8 @@ struct GameProgressSnapshot {
   std::optional<DateTime> lastTimeSave;
   std::vector<Link> connectors;
   std::vector<SavedBoosterUse> boosterUseCount;
+  // Earned in play and not yet claimed, so it is offered again. Older games have none.
+  Praise praiseDue = Praise::None;
 };
 
 }  // namespace tessory

@@ -45,7 +45,7 @@ void ButtonCountdown::OnButtonClicked() {
       Board::I().turn().IsPushCheckPending()) {
     return;
   }
-  GameManager::I().SaveGame();
+  GameManager::I().SaveGameAsScreenOpens();
   const State before = GameManager::I().state();
   GameManager::I().SetState(State::FreeCoin);
   FreeCoin::I().callback = [this, before](bool watchedVideo) {

@@ -33,12 +33,19 @@ StatePiggyBankAnimation::StatePiggyBankAnimation(const PiggyBankView& view)
 
 StatePiggyBankAnimation::~StatePiggyBankAnimation() = default;
 
+void StatePiggyBankAnimation::AddFill() {
+  filledFrom_.reset();
+  if (PiggyBankController::IsFull()) return;
+  PiggyBankController::IncreaseProgress(kFill);
+  // A fill that reaches the cap counts up to it.
+  filledFrom_ = PiggyBankController::GetPiggybankProgress() - kFill;
+}
+
 void StatePiggyBankAnimation::OnEnter(bool isAnim) {
-  if (PiggyBankController::IsFull()) {
-    PlayAnimCoinToPiggyAndOut();
+  if (filledFrom_) {
+    PlayAnimCoinToPiggy(*filledFrom_);
   } else {
-    PiggyBankController::IncreaseProgress(kFill);
-    PlayAnimCoinToPiggy(PiggyBankController::GetPiggybankProgress() - kFill);
+    PlayAnimCoinToPiggyAndOut();
   }
   DelayedCall(*this, kShowSeconds, [] { StateManager::I().ExitPopUp(); });
   Fade(view_->group, 1, kFadeSeconds);

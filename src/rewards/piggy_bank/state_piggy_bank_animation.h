@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 
 #include "screens/game_state.h"
 
@@ -16,6 +17,9 @@ class StatePiggyBankAnimation final : public Screen<StatePiggyBankAnimation> {
 
   void OnEnter(bool isAnim) override;
   void OnExit(bool isAnim) override;
+  // Stored with the claim that the popup follows, so that a quit or a kill before it neither loses
+  // the fill nor gives it twice. The popup then shows it.
+  void AddFill();
 
  private:
   void PlayAnimCoinToPiggy(int quantityFrom);
@@ -26,6 +30,8 @@ class StatePiggyBankAnimation final : public Screen<StatePiggyBankAnimation> {
   void Bump(std::string_view sound) const;
 
   std::unique_ptr<const PiggyBankView> view_;
+  // Where the fill counts up from; nothing when the bank was full.
+  std::optional<int> filledFrom_;
 };
 
 void AddPiggyBank(Node& scene);

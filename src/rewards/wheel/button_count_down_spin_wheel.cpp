@@ -53,7 +53,7 @@ void ButtonCountDownSpinWheel::OnButtonClicked() {
       Board::I().turn().IsPushCheckPending() || StateManager::I().IsBusy()) {
     return;
   }
-  GameManager::I().SaveGame();
+  GameManager::I().SaveGameAsScreenOpens();
   StateSpinwheel::I().open_location = "play";
   StateManager::I().LoadNextState("SpinWheel");
   CoverGame();

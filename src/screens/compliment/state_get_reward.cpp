@@ -10,6 +10,7 @@
 #include "foundation/effects/item_effect_manager.h"
 #include "foundation/record/game_data.h"
 #include "rewards/goals/in_game_notification.h"
+#include "rewards/piggy_bank/state_piggy_bank_animation.h"
 #include "screens/ad_offers.h"
 #include "screens/compliment/compliment.h"
 #include "screens/compliment/get_reward_view.h"
@@ -189,6 +190,10 @@ void StateGetReward::Pay(int amount, int flyingCoins, bool isBonus) {
   const int before = GameData::GetCoin();
   GameData::AddCoin(amount);
   GameManager::I().UpdateCoinValue(GameData::GetCoin(), false);
+  // The praise is paid, with the fill that follows it, and never offered again.
+  StatePiggyBankAnimation::I().AddFill();
+  Board::I().praiseDue = Praise::None;
+  GameManager::I().SaveGameAtFrameEnd();
 
   // The counter rises above this screen for the flight; the shield keeps touches off it.
   const StateGame& game = StateGame::I();

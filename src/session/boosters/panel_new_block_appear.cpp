@@ -39,7 +39,7 @@ void PanelNewBlockAppear::Awake() {
 
 void PanelNewBlockAppear::ShowPanel() {
   // Its shield stays up until the saw's tip that follows has come in.
-  GameManager::I().SaveGame();
+  GameManager::I().SaveGameAsScreenOpens();
   AudioManager::PlayEffect("Decide");
   PostEvent(EventID::OnStateChanged, State::NewBlockAppear);
   group_->alpha = 0;

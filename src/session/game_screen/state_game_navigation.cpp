@@ -128,7 +128,7 @@ void StateGame::OnShopClicked() {
 }
 
 void StateGame::ShowShop() {
-  GameManager::I().SaveGame();
+  GameManager::I().SaveGameAsScreenOpens();
   if (GameManager::I().state() == State::Pause) StatePause::I().OnExit();
   willDisableCanvas = true;
   OpenShop("play");

@@ -1,5 +1,6 @@
 // The panels that hold the countdown until the player is ready.
 #include "board/board.h"
+#include "board/turn/milestones.h"
 #include "foundation/audio/audio_manager.h"
 #include "foundation/constant.h"
 #include "foundation/record/game_data.h"
@@ -66,6 +67,7 @@ void StateGame::OnTapToPlay() {
   Dismiss(view_->tapToPlay).OnComplete([this] {
     Board::I().ResumeProgressbar2();
     HideTapToPlay();
+    Milestones::OfferSavedPraise(Board::I());
   });
   if (GameData::Flags().willPushNewRowAfterFirstTutorial) StartFirstGame();
   if (!GameData::IsFinishTutorial()) {
