@@ -85,9 +85,12 @@ class Board final : public SceneSingleton<Board> {
   GameProgressSnapshot SnapshotAfterContinue() const;
   // A merged key whose free unlock is still to come stays in the saved game, on that block or, once
   // it has left the board, on another.
-  void KeepKeyOn(Block& holder);
+  void KeepKeyOn(Block& holder) { keptKey_.KeepOn(holder); }
   // Its free unlock is used, or there is none to use.
-  void SpendKey() { isKeyKept_ = false; }
+  void SpendKey() { keptKey_.isKept = false; }
+  // So does a merged wheel tag, while the button that it brought is there to be used.
+  void KeepTagOn(Block& holder) { keptTag_.KeepOn(holder); }
+  void SpendTag() { keptTag_.isKept = false; }
   // Off the board, for a praise that a restored game still owes.
   Block& SpawnGoalBlock(Vec2 position);
   // Takes every block away, and ends whatever was going on.
@@ -211,7 +214,18 @@ class Board final : public SceneSingleton<Board> {
   // The layout that the saved game keeps: a held piece lets go, and joints that are paid to be cut
   // are gone.
   Layout SavedLayout() const;
-  void PutKeptKey(const Layout& layout, Grid<SavedBlock>& saved) const;
+  // A reward that its merge has paid out, and that the saved game keeps until it is used.
+  struct KeptReward {
+    void KeepOn(Block& block);
+    // On its holder while that is still on the board, else on the first block that carries nothing.
+    void PutOn(const Board& board, const Layout& layout, Grid<SavedBlock>& saved) const;
+
+    bool BlockRewards::*reward;
+    bool isKept = false;
+    Handle<Block> holder;
+    // The holder's turn out of the pool: once it has merged away, a new row may have it again.
+    int holderSpawns = 0;
+  };
   Block& CreateBlock(Cell cell, int value, BlockRewards rewards = {});
   void UpdateTimePushRow();
   Dealer NewDealer() const;
@@ -244,10 +258,8 @@ class Board final : public SceneSingleton<Board> {
   Handle<BoardEffects> effects_;
   Grid<Handle<Block>> blocks_;
 
-  bool isKeyKept_ = false;
-  Handle<Block> keyHolder_;
-  // The holder's turn out of the pool: once it has merged away, a new row may have it again.
-  int keyHolderSpawns_ = 0;
+  KeptReward keptKey_{&BlockRewards::key};
+  KeptReward keptTag_{&BlockRewards::spinWheel};
 
   int highestNumber_ = 5;
   int startFrom_ = 5;

@@ -102,8 +102,9 @@ void Board::ClearBoard() {
   ConnectorManager::I().DespawnAll();
   if (CountActiveBlocks() > 0) GPoolManager::I().DespawnAll(blockTemplate_);
   blocks_ = {};
-  // A key kept for the saved game belonged to the blocks that have gone.
+  // A key or a tag kept for the saved game belonged to the blocks that have gone.
   SpendKey();
+  SpendTag();
   Milestones::WithdrawCompliment();
 }
 

@@ -65,7 +65,8 @@ GameProgressSnapshot Board::SnapshotOf(Layout layout) const {
       game.blocks[block->Position()] = {block->Value(), block->Rewards()};
     }
   }
-  PutKeptKey(layout, game.blocks);
+  keptKey_.PutOn(*this, layout, game.blocks);
+  keptTag_.PutOn(*this, layout, game.blocks);
   game.praiseDue = Milestones::PraiseDue(*this);
   while (IsNeedToShift(layout)) {
     for (const Fall& fall : RunFallPass(layout)) {
@@ -76,27 +77,27 @@ GameProgressSnapshot Board::SnapshotOf(Layout layout) const {
   return game;
 }
 
-void Board::KeepKeyOn(Block& holder) {
-  isKeyKept_ = true;
-  keyHolder_ = holder;
-  keyHolderSpawns_ = holder.Spawns();
+void Board::KeptReward::KeepOn(Block& block) {
+  isKept = true;
+  holder = block;
+  holderSpawns = block.Spawns();
 }
 
-// On its holder while that is still on the board, else on the first block that carries nothing.
 // The holder is never taken for a block that the pool has handed out again since.
-void Board::PutKeptKey(const Layout& layout, Grid<SavedBlock>& saved) const {
-  if (!isKeyKept_) return;
-  const Block* holder = keyHolder_.Get();
-  const bool isHolderOnBoard = holder && holder->Spawns() == keyHolderSpawns_ &&
-                               BlockAt(holder->Position()) == holder &&
-                               layout.HasBlock(holder->Position());
-  if (isHolderOnBoard && saved[holder->Position()].rewards == BlockRewards{}) {
-    saved[holder->Position()].rewards.key = true;
+void Board::KeptReward::PutOn(const Board& board, const Layout& layout,
+                              Grid<SavedBlock>& saved) const {
+  if (!isKept) return;
+  const Block* block = holder.Get();
+  const bool isHolderOnBoard = block && block->Spawns() == holderSpawns &&
+                               board.BlockAt(block->Position()) == block &&
+                               layout.HasBlock(block->Position());
+  if (isHolderOnBoard && saved[block->Position()].rewards == BlockRewards{}) {
+    saved[block->Position()].rewards.*reward = true;
     return;
   }
   for (Cell cell : kCellsFromTop) {
     if (layout.HasBlock(cell) && saved[cell].rewards == BlockRewards{}) {
-      saved[cell].rewards.key = true;
+      saved[cell].rewards.*reward = true;
       return;
     }
   }

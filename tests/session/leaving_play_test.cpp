@@ -107,6 +107,46 @@ class LeavingPlayTest : public SessionTest {
     return OpenAndWait("StateGame.OnShopClicked", "Shop");
   }
 
+  // Dragged onto its equal, the 3 starts a chain of three merges, and their combo is scored as
+  // the ad break opens.
+  Observation AnAdBreakAfterAChain() {
+    EXPECT_TRUE(platform::WriteFile(game.machine.files.DataPath("remote_config.json"),
+                                    R"({"AdBreakCooldownTime": 1, "InterCooldownTime": 1})"));
+    game.SetAds(AdsMode::Normal);
+    GameProgressSnapshot saved = SmallGame();
+    constexpr std::array kBottom{9, 5, 7, 8, 10, 11};
+    for (int col = 0; col < kBoardCols; ++col) saved.blocks[{kBottomRow, col}].num = kBottom[col];
+    saved.connectors.clear();
+    saved.blocks[{7, 0}].num = 8;
+    saved.blocks[{6, 0}].num = 3;
+    saved.blocks[{7, 1}].num = 4;
+    saved.blocks[{6, 1}].num = 3;
+    Play(saved);
+    EXPECT_TRUE(game.WaitUntil([] { return StateManager::I().CanShowAdBreak(); }));
+    game.Drag({{6, 0}, {6, 1}});
+    EXPECT_TRUE(game.WaitUntil([] { return Glance().screen == "AdBreak"; }, 5));
+    return Glance();
+  }
+
+  // The first joined blocks come with the row that the button brings, and their panel opens as
+  // the row is made, before the push has filled the dial.
+  Observation ThePanelOfTheFirstJoinedBlocks() {
+    GameProgressSnapshot saved = SmallGame();
+    saved.highestNum = 12;
+    saved.numBlock20 = 0;
+    SkipTutorials();
+    prefs().SetInt(GameData::KEY_UNLOCKED_BOOSTER_REMOVE_ALL_CONNECTORS, 0);
+    prefs().SetInt("WillOpenTutorialBooster", 1);
+    prefs().SetString(kClassicSave, saved.ToJson());
+    Launch();
+    OpenClassic();
+    TapToPlay();
+    game.Wait(3);
+    Tap(kPushRow);
+    EXPECT_TRUE(game.WaitUntil([] { return Glance().session == "NewBlockAppear"; }, 5));
+    return Glance();
+  }
+
   Observation OpenAndWait(std::string_view button, std::string_view screen, size_t n = 0) {
     const Observation before = Glance();
     EXPECT_TRUE(WaitForButton(button, 5)) << button;
@@ -142,6 +182,33 @@ TEST_F(LeavingPlayTest, TheTurnsPlayedOutliveAQuitOrAKillOnTheScreenThatPlayOpen
       EXPECT_EQ(Glance().score, before.score);
       EXPECT_EQ(Glance().board, before.board);
       EXPECT_EQ(Glance().coins, before.coins);
+      game.Quit();
+      prefs().DeleteAll();
+    }
+  }
+}
+
+// What a quit, or a kill after the background, brings back is the game under the screen as the
+// turn that opened it has left it: with its combo scored, and the dial as the push filled it.
+TEST_F(LeavingPlayTest, AScreenThatATurnOpensKeepsThatTurnWhole) {
+  constexpr LeavingPlayTest::Road kTurnsUnderAScreen[] = {
+      {"an ad break after a chain", &LeavingPlayTest::AnAdBreakAfterAChain},
+      {"the first joined blocks' panel", &LeavingPlayTest::ThePanelOfTheFirstJoinedBlocks},
+  };
+  enum class Leaving { Quit, Kill, BackgroundThenKill };
+  for (const LeavingPlayTest::Road& road : kTurnsUnderAScreen) {
+    for (const Leaving leaving : {Leaving::Quit, Leaving::Kill, Leaving::BackgroundThenKill}) {
+      SCOPED_TRACE(testing::Message() << road.name << ", leaving " << static_cast<int>(leaving));
+      const Observation before = (this->*road.open)();
+      if (leaving == Leaving::BackgroundThenKill) game.Background(1);
+      const std::string left = prefs().GetString(kClassicSave);
+      game.Quit();
+      if (leaving != Leaving::Quit) prefs().SetString(kClassicSave, left);
+
+      Launch();
+      OpenClassic();
+      EXPECT_EQ(Glance().score, before.score);
+      EXPECT_NEAR(Glance().countdown, before.countdown, 0.05);
       game.Quit();
       prefs().DeleteAll();
     }

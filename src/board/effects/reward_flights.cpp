@@ -58,7 +58,11 @@ void RewardFlights::PayOut(Block& first, Block& second) {
     const Vec2 start = block->GetTagPosition();
     block->SetRewards({});
     if (rewards.coin) StartRoutine(SpawnCoin(start, std::exchange(coinWait, kSecondCoinDelay)));
-    if (rewards.spinWheel) StartRoutine(SpawnSpinWheel(start));
+    if (rewards.spinWheel) {
+      // The merged block keeps it in the saved game while its button is there to be used.
+      Board::I().KeepTagOn(second);
+      StartRoutine(SpawnSpinWheel(start));
+    }
     if (rewards.key) {
       // The merged block keeps it in the saved game until its free unlock is used.
       Board::I().KeepKeyOn(second);

@@ -37,6 +37,7 @@ bool ButtonCountDownSpinWheel::CanShow() const {
 void ButtonCountDownSpinWheel::Hide() {
   CountdownButton::Hide();
   Board::I().spinOnBoard = false;
+  Board::I().SpendTag();
 }
 
 void ButtonCountDownSpinWheel::ResetHideTime() {
@@ -53,6 +54,7 @@ void ButtonCountDownSpinWheel::OnButtonClicked() {
       Board::I().turn().IsPushCheckPending() || StateManager::I().IsBusy()) {
     return;
   }
+  Board::I().SpendTag();
   GameManager::I().SaveGameAsScreenOpens();
   StateSpinwheel::I().open_location = "play";
   StateManager::I().LoadNextState("SpinWheel");

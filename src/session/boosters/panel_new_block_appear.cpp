@@ -38,7 +38,8 @@ void PanelNewBlockAppear::Awake() {
 }
 
 void PanelNewBlockAppear::ShowPanel() {
-  // Its shield stays up until the saw's tip that follows has come in.
+  // Saved as it opens, since its shield stays up until the saw's tip that follows has come in and
+  // refuses any later save; written at the frame's end, once the push has filled the dial.
   GameManager::I().SaveGameAsScreenOpens();
   AudioManager::PlayEffect("Decide");
   PostEvent(EventID::OnStateChanged, State::NewBlockAppear);

@@ -1,0 +1,258 @@
+#include <algorithm>
+
+#include "board/block.h"
+#include "board/board.h"
+#include "cosmetics/packages/page_view_block_mgr.h"
+#include "platform/storage/files.h"
+#include "rewards/goals/rules/stored_goals.h"
+#include "rewards/wheel/button_count_down_spin_wheel.h"
+#include "session/game_manager.h"
+#include "session_fixture.h"
+
+namespace tessory {
+namespace {
+
+constexpr char kNext[] = "Compliment.OnButtonNextClicked";
+constexpr char kClaim[] = "StateGetReward.OnClaimClicked";
+constexpr char kUnlockFree[] = "PageViewBlockMgr.OnButtonUnlockCliked";
+constexpr char kClosePackages[] = "Packages.OnButtonCloseClicked";
+constexpr double kFrame = 1.0 / 60;
+
+// What the board has paid out, and what it still holds that would pay.
+struct Tally {
+  int coins = 0;
+  int piggyBank = 0;
+  int merges = 0;
+  int goalBlocks = 0;
+  // On the board, or paid: a free unlock used, a wheel button showing.
+  int keys = 0;
+  int tags = 0;
+
+  bool operator==(const Tally&) const = default;
+};
+
+std::ostream& operator<<(std::ostream& out, const Tally& tally) {
+  return out << "coins " << tally.coins << ", piggy bank " << tally.piggyBank << ", merges "
+             << tally.merges << ", goal blocks " << tally.goalBlocks << ", keys " << tally.keys
+             << ", tags " << tally.tags;
+}
+
+enum class Leaving { Quit, BackgroundThenKill, Kill };
+
+// A bottom row. Each road's keeps a pair that does not merge, so that no row comes at once.
+GameProgressSnapshot Row(std::array<int, kBoardCols> values, int goalBlocks = 2) {
+  GameProgressSnapshot game{.score = 100, .numBlock20 = goalBlocks, .highestNum = 24};
+  game.startFrom = 5;
+  for (int col = 0; col < kBoardCols; ++col) game.blocks[{kBottomRow, col}].num = values[col];
+  return game;
+}
+
+// Each road pays out something and is left at one of its moments, before, during or after the
+// payment. After the relaunch the player goes on as a player would: claims a praise that is
+// offered, makes the road's merges again if their blocks are back, and opens a key's number. Then
+// everything must have been paid exactly once.
+class PaidOnceTest : public SessionTest {
+ public:
+  // A drag onto an equal block, or a drop above one.
+  struct Merge {
+    std::vector<Cell> path;
+    Cell partner;
+  };
+
+  struct Road {
+    const char* name;
+    GameProgressSnapshot (*game)();
+    // Plays the road up to the moment and answers whether there was one.
+    bool (PaidOnceTest::*play)(int moment);
+    // The road's merges, made again after a relaunch that brought their blocks back.
+    std::vector<Merge> merges;
+    Tally paid;
+  };
+
+  static GameProgressSnapshot PraisedPair() {
+    GameProgressSnapshot game = Row({24, 24, 5, 7, 8, 5}, 0);
+    game.blocks[{kBottomRow, 1}].rewards.coin = true;
+    return game;
+  }
+
+  // The 24s' merge is praised; its claim pays 10 coins and 50 to the piggy bank.
+  bool ThePraise(int moment) {
+    game.Drag({{8, 0}, {8, 1}});
+    const double waits[] = {0.35, 0.7};
+    if (moment < 2) return game.Wait(waits[moment]), true;
+    if (!WaitForButton(kNext, 5)) return false;
+    if (moment == 2) return true;
+    game.Tap(kNext);
+    if (moment == 3) return game.Wait(1), true;
+    Tap(kClaim);
+    if (moment == 4) return game.Wait(0.5), true;
+    if (moment == 5) return game.Wait(2.5), true;
+    return moment == 6 && WaitForScreen("Game");
+  }
+
+  static GameProgressSnapshot CoinThenKey() {
+    GameProgressSnapshot game = Row({3, 3, 6, 6, 8, 8});
+    game.blocks[{kBottomRow, 1}].rewards.coin = true;
+    game.blocks[{kBottomRow, 3}].rewards.key = true;
+    return game;
+  }
+
+  // A coin, then a key that flies for a second with the shield up before the packages open.
+  bool AKeysFlight(int moment) {
+    game.Drag({{8, 0}, {8, 1}});
+    game.Wait(0.6);
+    game.Drag({{8, 2}, {8, 3}});
+    const double waits[] = {0.2, 0.5, 0.9};
+    if (moment < 3) return game.Wait(waits[moment]), true;
+    return moment == 3 && WaitForScreen("Package");
+  }
+
+  static GameProgressSnapshot DropOntoACoin() {
+    GameProgressSnapshot game = Row({3, 5, 7, 8, 9, 10});
+    game.blocks[{kBottomRow, 0}].rewards.coin = true;
+    game.blocks[{kBottomRow - 1, 1}].num = 3;
+    game.blocks[{kBottomRow - 1, 4}].num = 10;
+    game.blocks[{kBottomRow - 1, 2}].num = 8;
+    game.blocks[{kBottomRow, 5}].rewards.spinWheel = true;
+    return game;
+  }
+
+  // The dropped block slides into the one that carries the coin, which pays as it arrives. The
+  // second drop does the same with a wheel tag.
+  bool AMergesSlide(int moment) {
+    const int frames[] = {1, 2, 4, 6, 9};
+    if (moment >= 2 * std::ssize(frames)) return false;
+    const bool isTag = moment >= std::ssize(frames);
+    if (isTag) {
+      game.Drag({{7, 1}, {7, 0}});
+      game.Wait(1);
+    }
+    game.Drag(isTag ? std::vector<Cell>{{7, 4}, {7, 5}} : std::vector<Cell>{{7, 1}, {7, 0}});
+    game.Wait(frames[moment % std::ssize(frames)] * kFrame);
+    return true;
+  }
+
+  // The moment at which the player leaves, and how.
+  void Leave(Leaving leaving) {
+    if (leaving == Leaving::BackgroundThenKill) game.Background(1);
+    const std::string left = prefs().GetString(kClassicSave);
+    game.Quit();
+    if (leaving != Leaving::Quit) prefs().SetString(kClassicSave, left);
+  }
+
+  void GoOn(const Road& road) {
+    Launch();
+    OpenClassic();
+    TapToPlay();
+    ClaimAnyPraise();
+    for (const Merge& merge : road.merges) {
+      const Observation seen = Glance();
+      const auto valueAt = [&seen](Cell cell) { return seen.board[cell.row][cell.col]; };
+      // Only a merge whose blocks are back, in the cells where the road found them.
+      const int value = valueAt(merge.path.front());
+      if (value == 0 || value != valueAt(merge.partner)) continue;
+      game.Drag(merge.path);
+      game.Wait(1.5);
+      ClaimAnyPraise();
+    }
+    if (WaitForScreen("Package", 2)) {
+      Tap(kUnlockFree);
+      Tap(kClosePackages);
+    }
+    ASSERT_TRUE(WaitForScreen("Game"));
+    game.Wait(1);
+  }
+
+  void ClaimAnyPraise() {
+    if (!WaitForButton(kNext, 2)) return;
+    Tap(kNext);
+    Tap(kClaim);
+    ASSERT_TRUE(WaitForScreen("Game", 10));
+  }
+
+  Tally Count() {
+    Tally tally{.coins = prefs().GetInt("coin"),
+                .piggyBank = prefs().GetInt("PiggyBankProgress"),
+                .merges = prefs().GetInt("MERGE_X_BLOCK"),
+                .goalBlocks = GameManager::I().numBlockMax,
+                .keys = PageViewBlockMgr::GetUsedKeyUnlockFree("ALL"),
+                .tags = ButtonCountDownSpinWheel::I().IsShowing() ? 1 : 0};
+    for (const Block* block : Board::I().GetListBlocks()) {
+      tally.keys += block->Rewards().key;
+      tally.tags += block->Rewards().spinWheel;
+    }
+    return tally;
+  }
+
+  void StoreStart(const Road& road) {
+    prefs().DeleteAll();
+    SkipTutorials();
+    // Endless is open, so the first goal block's praise leads straight back to the game.
+    prefs().SetInt("highestnumber_1", 25);
+    prefs().SetInt("unlockedEndlessMode", 1);
+    prefs().SetInt("firstTimePlayEndless", 1);
+    using enum GoalType;
+    using enum DailyGoalKeys;
+    const auto goal = [](GoalType kind, DailyGoalKeys key, int required) {
+      return Goal{
+          .requiredData = required, .frequency = Frequency::LOW, .prefsKey = key, .goalType = kind};
+    };
+    prefs().SetString("DAILY_GOALS", GoalsToJson({goal(MERGE_BLOCK, MERGE_X_BLOCK, 50),
+                                                  goal(SPEND_COIN, SPEND_X_COIN, 500),
+                                                  goal(WATCH_VIDEO, WATCH_VIDEO_ONCE, 1)}));
+    prefs().SetString("DAILY_GOALS_TIME", game.machine.clock.Now().ToStored());
+    // No row comes, with rewards of its own.
+    ASSERT_TRUE(platform::WriteFile(game.machine.files.DataPath("remote_config.json"),
+                                    R"({"TimePushRow2": "200,200,200,200"})"));
+    prefs().SetInt("coin", 100);
+    prefs().SetInt("PiggyBankProgress", 0);
+    prefs().SetString(kClassicSave, road.game().ToJson());
+  }
+};
+
+const PaidOnceTest::Road kRoads[] = {
+    {"the praise's claim",
+     &PaidOnceTest::PraisedPair,
+     &PaidOnceTest::ThePraise,
+     {{{{8, 0}, {8, 1}}, {8, 1}}},
+     {.coins = 111, .piggyBank = 50, .merges = 1, .goalBlocks = 1}},
+    {"a key's flight",
+     &PaidOnceTest::CoinThenKey,
+     &PaidOnceTest::AKeysFlight,
+     {{{{8, 0}, {8, 1}}, {8, 1}}, {{{8, 2}, {8, 3}}, {8, 3}}},
+     {.coins = 101, .merges = 2, .goalBlocks = 2, .keys = 1}},
+    {"a merge's slide",
+     &PaidOnceTest::DropOntoACoin,
+     &PaidOnceTest::AMergesSlide,
+     {{{{7, 1}, {7, 0}}, {8, 0}}, {{{7, 4}, {7, 5}}, {8, 5}}},
+     {.coins = 101, .merges = 2, .goalBlocks = 2, .tags = 1}},
+};
+
+TEST_F(PaidOnceTest, WhatTheBoardPaysIsPaidOnceWhereverThePlayerLeaves) {
+  for (const Road& road : kRoads) {
+    for (int moment = 0;; ++moment) {
+      bool reached = true;
+      for (const Leaving leaving : {Leaving::Quit, Leaving::BackgroundThenKill, Leaving::Kill}) {
+        SCOPED_TRACE(testing::Message() << road.name << ", moment " << moment << ", leaving "
+                                        << static_cast<int>(leaving));
+        StoreStart(road);
+        Launch();
+        OpenClassic();
+        TapToPlay();
+        reached = (this->*road.play)(moment);
+        if (!reached) {
+          game.Quit();
+          break;
+        }
+        Leave(leaving);
+        GoOn(road);
+        EXPECT_EQ(Count(), road.paid);
+        game.Quit();
+      }
+      if (!reached) break;
+    }
+  }
+}
+
+}  // namespace
+}  // namespace tessory
