@@ -61,7 +61,7 @@ class PaidOnceTest : public SessionTest {
 
   struct Road {
     const char* name;
-    GameProgressSnapshot (*game)();
+    GameProgressSnapshot (PaidOnceTest::*game)() const;
     // Plays the road up to the moment and answers whether there was one.
     bool (PaidOnceTest::*play)(int moment);
     // The road's merges, made again after a relaunch that brought their blocks back.
@@ -69,7 +69,7 @@ class PaidOnceTest : public SessionTest {
     Tally paid;
   };
 
-  static GameProgressSnapshot PraisedPair() {
+  GameProgressSnapshot PraisedPair() const {
     GameProgressSnapshot game = Row({24, 24, 5, 7, 8, 5}, 0);
     game.blocks[{kBottomRow, 1}].rewards.coin = true;
     return game;
@@ -90,7 +90,7 @@ class PaidOnceTest : public SessionTest {
     return moment == 6 && WaitForScreen("Game");
   }
 
-  static GameProgressSnapshot CoinThenKey() {
+  GameProgressSnapshot CoinThenKey() const {
     GameProgressSnapshot game = Row({3, 3, 6, 6, 8, 8});
     game.blocks[{kBottomRow, 1}].rewards.coin = true;
     game.blocks[{kBottomRow, 3}].rewards.key = true;
@@ -107,7 +107,7 @@ class PaidOnceTest : public SessionTest {
     return moment == 3 && WaitForScreen("Package");
   }
 
-  static GameProgressSnapshot DropOntoACoin() {
+  GameProgressSnapshot DropOntoACoin() const {
     GameProgressSnapshot game = Row({3, 5, 7, 8, 9, 10});
     game.blocks[{kBottomRow, 0}].rewards.coin = true;
     game.blocks[{kBottomRow - 1, 1}].num = 3;
@@ -129,6 +129,34 @@ class PaidOnceTest : public SessionTest {
     }
     game.Drag(isTag ? std::vector<Cell>{{7, 4}, {7, 5}} : std::vector<Cell>{{7, 1}, {7, 0}});
     game.Wait(frames[moment % std::ssize(frames)] * kFrame);
+    return true;
+  }
+
+  // A full board whose row is about to come. The continue throws the 1s and 2s, and an 8 falls
+  // onto the coin block below it in the settle that follows.
+  GameProgressSnapshot FullBoardOverACoin() const {
+    GameProgressSnapshot full{.score = 4315, .numBlock20 = 2, .highestNum = 12, .startFrom = 5};
+    for (const Cell cell : kCellsFromTop) {
+      full.blocks[cell].num = 12 - (cell.row * 2 + cell.col * 3) % 7;
+      if (cell.row < 3) full.blocks[cell].num = cell.row % 2 + 1;
+    }
+    full.blocks[{3, 0}].num = full.blocks[{3, 1}].num = 2;
+    full.blocks[{7, 0}].num = 1;
+    full.blocks[{6, 0}].num = full.blocks[{8, 0}].num = 8;
+    full.blocks[{5, 0}].num = 12;
+    full.blocks[{8, 0}].rewards.coin = true;
+    full.timeRemaining = 1;
+    full.lastTimeSave = game.machine.clock.Now();
+    return full;
+  }
+
+  // The continue is paid as it starts, and the coin as the settle after it merges the 8s.
+  bool AContinuesSettle(int moment) {
+    const double waits[] = {0.3, 1, 2, 3, 3.4, 3.6, 3.8, 4, 4.2, 4.4, 5};
+    if (moment >= std::ssize(waits)) return false;
+    EXPECT_TRUE(WaitForScreen("Continue", 10));
+    game.Tap("StateContinue.OnContinueByCoinClicked");
+    game.Wait(waits[moment]);
     return true;
   }
 
@@ -206,7 +234,7 @@ class PaidOnceTest : public SessionTest {
                                     R"({"TimePushRow2": "200,200,200,200"})"));
     prefs().SetInt("coin", 100);
     prefs().SetInt("PiggyBankProgress", 0);
-    prefs().SetString(kClassicSave, road.game().ToJson());
+    prefs().SetString(kClassicSave, (this->*road.game)().ToJson());
   }
 };
 
@@ -226,6 +254,12 @@ const PaidOnceTest::Road kRoads[] = {
      &PaidOnceTest::AMergesSlide,
      {{{{7, 1}, {7, 0}}, {8, 0}}, {{{7, 4}, {7, 5}}, {8, 5}}},
      {.coins = 101, .merges = 2, .goalBlocks = 2, .tags = 1}},
+    {"a continue's settle",
+     &PaidOnceTest::FullBoardOverACoin,
+     &PaidOnceTest::AContinuesSettle,
+     // Any touch on the block settles the board.
+     {{{{7, 0}}, {8, 0}}},
+     {.coins = 71, .merges = 1, .goalBlocks = 2}},
 };
 
 TEST_F(PaidOnceTest, WhatTheBoardPaysIsPaidOnceWhereverThePlayerLeaves) {
