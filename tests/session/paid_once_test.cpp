@@ -61,7 +61,8 @@ class PaidOnceTest : public SessionTest {
 
   struct Road {
     const char* name;
-    GameProgressSnapshot (PaidOnceTest::*game)() const;
+    // Also stores what the road needs of the player's record.
+    GameProgressSnapshot (PaidOnceTest::*game)();
     // Plays the road up to the moment and answers whether there was one.
     bool (PaidOnceTest::*play)(int moment);
     // The road's merges, made again after a relaunch that brought their blocks back.
@@ -69,7 +70,7 @@ class PaidOnceTest : public SessionTest {
     Tally paid;
   };
 
-  GameProgressSnapshot PraisedPair() const {
+  GameProgressSnapshot PraisedPair() {
     GameProgressSnapshot game = Row({24, 24, 5, 7, 8, 5}, 0);
     game.blocks[{kBottomRow, 1}].rewards.coin = true;
     return game;
@@ -90,7 +91,7 @@ class PaidOnceTest : public SessionTest {
     return moment == 6 && WaitForScreen("Game");
   }
 
-  GameProgressSnapshot CoinThenKey() const {
+  GameProgressSnapshot CoinThenKey() {
     GameProgressSnapshot game = Row({3, 3, 6, 6, 8, 8});
     game.blocks[{kBottomRow, 1}].rewards.coin = true;
     game.blocks[{kBottomRow, 3}].rewards.key = true;
@@ -107,7 +108,7 @@ class PaidOnceTest : public SessionTest {
     return moment == 3 && WaitForScreen("Package");
   }
 
-  GameProgressSnapshot DropOntoACoin() const {
+  GameProgressSnapshot DropOntoACoin() {
     GameProgressSnapshot game = Row({3, 5, 7, 8, 9, 10});
     game.blocks[{kBottomRow, 0}].rewards.coin = true;
     game.blocks[{kBottomRow - 1, 1}].num = 3;
@@ -134,7 +135,7 @@ class PaidOnceTest : public SessionTest {
 
   // A full board whose row is about to come. The continue throws the 1s and 2s, and an 8 falls
   // onto the coin block below it in the settle that follows.
-  GameProgressSnapshot FullBoardOverACoin() const {
+  GameProgressSnapshot FullBoardOverACoin() {
     GameProgressSnapshot full{.score = 4315, .numBlock20 = 2, .highestNum = 12, .startFrom = 5};
     for (const Cell cell : kCellsFromTop) {
       full.blocks[cell].num = 12 - (cell.row * 2 + cell.col * 3) % 7;
@@ -160,12 +161,40 @@ class PaidOnceTest : public SessionTest {
     return true;
   }
 
+  // A player yet to meet the clock, whose tip comes due a moment after play begins.
+  GameProgressSnapshot TipDueOverACoin() {
+    prefs().SetInt(GameData::KEY_UNLOCKED_BOOSTER_REFILL_TIME, 0);
+    prefs().SetInt("WillOpenTutorialBooster", 1);
+    GameProgressSnapshot game = Row({3, 5, 7, 8, 9, 10});
+    game.blocks[{kBottomRow, 0}].rewards.coin = true;
+    game.blocks[{kBottomRow - 1, 1}].num = 3;
+    game.blocks[{kBottomRow - 1, 2}].num = 8;
+    game.timeRemaining = 2.9f;
+    game.lastTimeSave = this->game.machine.clock.Now();
+    return game;
+  }
+
+  // The 3 is held over the coin block as the tip comes: the tip drops it, and it merges under the
+  // tip.
+  bool TheClocksTipDuringAHold(int moment) {
+    const double waits[] = {0, 0.1, 0.3, 1};
+    if (moment >= std::ssize(waits)) return false;
+    game.Down(PixelOf({7, 1}));
+    game.Move(PixelOf({7, 0}));
+    EXPECT_TRUE(game.WaitUntil([] { return Glance().screen == "Tip"; }, 3));
+    game.Up();
+    game.Wait(waits[moment]);
+    return true;
+  }
+
   // The moment at which the player leaves, and how.
   void Leave(Leaving leaving) {
     if (leaving == Leaving::BackgroundThenKill) game.Background(1);
     const std::string left = prefs().GetString(kClassicSave);
     game.Quit();
     if (leaving != Leaving::Quit) prefs().SetString(kClassicSave, left);
+    // Back after a while, the dial starts afresh, and no row with rewards of its own comes.
+    game.machine.clock.Advance(60);
   }
 
   void GoOn(const Road& road) {
@@ -260,6 +289,11 @@ const PaidOnceTest::Road kRoads[] = {
      // Any touch on the block settles the board.
      {{{{7, 0}}, {8, 0}}},
      {.coins = 71, .merges = 1, .goalBlocks = 2}},
+    {"the clock's tip during a hold",
+     &PaidOnceTest::TipDueOverACoin,
+     &PaidOnceTest::TheClocksTipDuringAHold,
+     {{{{7, 1}, {7, 0}}, {8, 0}}},
+     {.coins = 101, .merges = 1, .goalBlocks = 2}},
 };
 
 TEST_F(PaidOnceTest, WhatTheBoardPaysIsPaidOnceWhereverThePlayerLeaves) {
