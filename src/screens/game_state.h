@@ -37,6 +37,8 @@ class GameState : public OverridableBehaviour {
   virtual void OnEnter(bool isAnim);
   virtual void OnExit(bool isAnim);
   virtual void OnKeyBack() {}
+  // For a popup: whether the back key is its own. If not, the screen under it may answer the key.
+  virtual bool AnswersBackKey() const { return false; }
   virtual void UpdateTheme() {}
   virtual void OnFinishAnimIn() {}
   virtual void PrepareToShowInterstitial() {}

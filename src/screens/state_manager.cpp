@@ -179,7 +179,7 @@ void StateManager::SetActivePanelLoading(bool isActive) {
 // Like a touch, the key does nothing behind the shield: it would cut into what is under way.
 void StateManager::RouteBackKey() {
   const bool offersCoins = FreeCoin::I().IsShowing();
-  if (AnyShowingPopup() || offersCoins) popupBackKeyFrame_ = Time::Frame();
+  if (DoesPopupAnswerBackKey() || offersCoins) popupBackKeyFrame_ = Time::Frame();
   if (IsHoldingInput()) return;
   if (offersCoins) return FreeCoin::I().OnCloseClicked();
   if (AnyShowingPopup()) return showingPopups_.back()->OnKeyBack();
@@ -188,7 +188,11 @@ void StateManager::RouteBackKey() {
 }
 
 bool StateManager::DidPopupTakeBackKey() const {
-  return AnyShowingPopup() || popupBackKeyFrame_ == Time::Frame();
+  return DoesPopupAnswerBackKey() || popupBackKeyFrame_ == Time::Frame();
+}
+
+bool StateManager::DoesPopupAnswerBackKey() const {
+  return AnyShowingPopup() && showingPopups_.back()->AnswersBackKey();
 }
 
 void AddStateManager(Node& scene) {

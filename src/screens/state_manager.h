@@ -103,6 +103,7 @@ class StateManager final : public UpdatedSceneSingleton<StateManager> {
   Routine ClosePopup(Handle<GameState> popup);
   bool ShowDailyBonus(bool fastShow);
   void RouteBackKey();
+  bool DoesPopupAnswerBackKey() const;
 
   Handle<Node> imgShield_;
   // A screen on its way out still has live buttons, and an action to run once it is gone. It also

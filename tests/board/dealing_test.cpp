@@ -59,9 +59,30 @@ TEST(Dealer, ANewGameIsStillAndHoldsItsStartBlockOnce) {
       ASSERT_EQ(std::ssize(cells), GetInitRowCount(start) * kBoardCols);
       ASSERT_EQ(layout.values[cells.back()], start);
       ASSERT_LE(layout.values[cells.end()[-2]], start - 2);
-      ASSERT_TRUE(IsSettled(layout));
+      ASSERT_FALSE(IsNeedToShift(layout));
+      // Only a bottom row drawn again, in a game without shapes, may meet its equal above.
+      for (Cell cell : FindAllBlockCanMerge(layout)) {
+        ASSERT_EQ(MaxConnection(start), 0);
+        ASSERT_EQ(cell.row, kBottomRow - 1);
+      }
     }
   }
+}
+
+TEST(Dealer, AFlatBottomRowIsDrawnAgainWithoutRegardToTheRowAbove) {
+  constexpr int kManyDeals = 20'000;
+  Random random(7);
+  int meetings = 0;
+  for (int deal = 0; deal < kManyDeals; ++deal) {
+    const Layout layout = Dealer({.highestNumber = 5}, random).InitBlockNewGame(5);
+    std::set<int> bottomValues;
+    for (int col = 0; col < kBoardCols; ++col)
+      bottomValues.insert(layout.values[{kBottomRow, col}]);
+    ASSERT_GT(bottomValues.size(), 1u);
+    // The row above was drawn apart from the first bottom row, so only the second meets it.
+    meetings += !FindAllBlockCanMerge(layout).empty();
+  }
+  EXPECT_GT(meetings, 0);
 }
 
 TEST(Dealer, ANewRowDiffersFromTheRowAboveEvenUnderSixEqualBlocks) {

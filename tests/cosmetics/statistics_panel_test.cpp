@@ -7,6 +7,7 @@ namespace {
 
 using testing::Contains;
 using testing::IsSupersetOf;
+using testing::Not;
 
 class StatisticsPanelTest : public GameTest {
  protected:
@@ -41,7 +42,9 @@ TEST_F(StatisticsPanelTest, ChartsSavedScoresByModeAndMovesOnAtNewYear) {
 
   game.Background(3600);
   game.Frame();
-  EXPECT_THAT(game.State().texts, IsSupersetOf({"Best this year: 0", "4321", "2027"}));
+  // Last year's bar stands, with no number over it.
+  EXPECT_THAT(game.State().texts, IsSupersetOf({"Best this year: 0", "2026", "2027"}));
+  EXPECT_THAT(game.State().texts, Not(Contains("4321")));
 }
 
 TEST_F(StatisticsPanelTest, OpensAgainOnTheModeAndPageItWasClosedOn) {

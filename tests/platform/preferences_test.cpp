@@ -1,5 +1,6 @@
 #include "platform/storage/preferences.h"
 
+#include <algorithm>
 #include <chrono>
 #include <csignal>
 #include <optional>
@@ -88,11 +89,17 @@ TEST_F(PreferencesTest, AnIntegerWiderThanTheGamesReadsAsMissingAndIsWrittenOver
     for (const auto& [key, stored, read] : cases) {
       EXPECT_EQ(prefs.HasKey(key), read.has_value()) << stored;
       EXPECT_EQ(prefs.GetInt(key, 7), read.value_or(7)) << stored;
+      const std::string warning =
+          fmt::format("The stored value of {} is damaged, so it reads as missing", key);
+      EXPECT_EQ(log.Count(warning), read ? 0 : 1) << stored;
       if (!read) prefs.SetInt(key, 5);
     }
   }
   const Preferences prefs(path);
   for (const auto& [key, stored, read] : cases) EXPECT_EQ(prefs.GetInt(key), read.value_or(5));
+  // Written over, they are sound again.
+  EXPECT_EQ(log.Count("is damaged"),
+            std::ranges::count_if(cases, [](const auto& row) { return !row.read; }));
 }
 
 TEST_F(PreferencesTest, AWriteSurvivesAKill) {

@@ -114,6 +114,7 @@ TEST_F(SettingsTest, ThePrivacyPageClosesAgainEvenWhenItIsMissing) {
     EXPECT_EQ(platform::FileExists(game.machine.files.DataPath(page)), page == "privacy.html");
     page == "privacy.html" ? game.Back() : Tap("PolicyController.HidePolicy");
   }
+  EXPECT_EQ(game.machine.system.timesSentToBackground, 0);
   Tap("StateSetting.OnCloseClicked");
   EXPECT_TRUE(WaitForButton("StateHome.ChooseModeClassic"));
 }

@@ -23,7 +23,7 @@ TEST_F(StateManagerTest, UnknownNamesAndRequestsWhileBusyAreDropped) {
   EXPECT_FALSE(Glance().shield);
 }
 
-TEST_F(StateManagerTest, PopupsStackAndTheBackKeyClosesTheTopOne) {
+TEST_F(StateManagerTest, PopupsStackAndTheBackKeyClosesTheMessageButLeavesSettingsToHome) {
   LaunchToHome();
   for (const char* name : {"Setting", "PopupNoti", "Setting"}) {
     StateManager::I().LoadPopup(name);
@@ -33,9 +33,12 @@ TEST_F(StateManagerTest, PopupsStackAndTheBackKeyClosesTheTopOne) {
   EXPECT_FALSE(game.FindButton("StateSetting.OnCloseClicked"));
   game.Back();
   EXPECT_TRUE(WaitForButton("StateSetting.OnCloseClicked", 1));
-  game.Back();
-  EXPECT_TRUE(WaitForButton("StateHome.ChooseModeClassic", 1));
   EXPECT_EQ(game.machine.system.timesSentToBackground, 0);
+  game.Back();
+  game.Wait(1);
+  EXPECT_EQ(game.machine.system.timesSentToBackground, 1);
+  EXPECT_THAT(Observe().popups, testing::ElementsAre("Setting"));
+  EXPECT_TRUE(Observe().HasButton("StateSetting.OnCloseClicked"));
 }
 
 TEST_F(StateManagerTest, TheRatingGateCountsTheDaysComplimentsAndDistrustsAClockSetBack) {

@@ -78,11 +78,10 @@ Layout Dealer::InitBlockNewGame(int startFrom) {
   return layout;
 }
 
+// The row above is not consulted: a block equal to the one over it merges at the first settle.
 void Dealer::RegenerateValueOfRow(Layout& layout, int row) {
   while (IsFullRowSameValue(ValuesOfRow(layout, row))) {
-    for (int col = 0; col < kBoardCols; ++col) {
-      layout.values[{row, col}] = RandomNumberOtherThan(layout.values[{row - 1, col}]);
-    }
+    for (int col = 0; col < kBoardCols; ++col) layout.values[{row, col}] = GetRandomNumber();
   }
 }
 

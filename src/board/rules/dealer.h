@@ -35,7 +35,8 @@ class Dealer {
   Dealer(const ValueRules& rules, Random& random) : rules_(rules), random_(random) {}
 
   int GetRandomNumber();
-  // The starting rows, without shapes. One block holds `startFrom`.
+  // The starting rows, without shapes. One block holds `startFrom`. A bottom row of one value is
+  // drawn again, and may then meet an equal block above it.
   Layout InitBlockNewGame(int startFrom);
   // The row to push in below the layout. No block of it equals the one that will stand above.
   RowValues GenerateListValue(const Layout& layout);

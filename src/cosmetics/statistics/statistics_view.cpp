@@ -31,8 +31,6 @@ StatisticProgressbar AddBar(Node& page, float x, float columnWidth) {
   return {
       .image = image,
       .gloss = gloss,
-      .score = kit::AddText(image.node(), "", kit::Light(width / 8 + 11),
-                            {{0, 15}, {columnWidth - 4, 26}, anchor::kTop}),
       .label = kit::AddText(page, "", kit::Light(24), {{x, kBaseline - 31}, {columnWidth, 32}}),
   };
 }
@@ -80,10 +78,8 @@ void StatisticProgressbar::Show(const ChartBar& chartBar, bool isHighlight) cons
   image->gradientBottom = isHighlight ? colorHighlight1 : colorNormal;
   image->gradientTop = isHighlight ? colorHighlight2 : colorNormal;
   gloss->SetEnabled(height >= kShortestGlossyBar);
-  score->SetText(chartBar.score > 0 ? std::to_string(chartBar.score) : "");
   label->SetText(chartBar.label);
-  for (const auto& text : {score, label})
-    text->SetColor(isHighlight ? colorHighlight2 : kit::kCream);
+  label->SetColor(isHighlight ? colorHighlight2 : kit::kCream);
 }
 
 void StatisticPage::Show(const Chart& chart) const {

@@ -7,13 +7,12 @@
 
 namespace tessory {
 
-// One bar, with its score above it and its label below.
+// One bar, with its label below it.
 struct StatisticProgressbar {
   void Show(const ChartBar& chartBar, bool isHighlight) const;
 
   Handle<Image> image;
   Handle<Image> gloss;
-  Handle<Text> score;
   Handle<Text> label;
 };
 

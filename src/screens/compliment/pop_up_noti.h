@@ -21,6 +21,7 @@ class PopUpNoti final : public Screen<PopUpNoti> {
   void OnEnter(bool isAnim) override;
   void OnExit(bool isAnim) override;
   void OnKeyBack() override { OnCloseClicked(); }
+  bool AnswersBackKey() const override { return true; }
   void UpdateTextNoti(std::string_view message);
   void OnCloseClicked();
 

@@ -20,6 +20,7 @@ class PolicyController final : public SceneSingleton<PolicyController> {
 
   void ShowPolicy();
   void HidePolicy();
+  bool IsShowing() const { return webView_ != nullptr; }
   void LateUpdate() override;
   static void SendEmail();
   // From screen pixels to the canvas's units.

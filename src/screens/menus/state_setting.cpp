@@ -46,6 +46,8 @@ void StateSetting::OnEnter(bool isAnim) {
   SetId(pseudoId_);
 }
 
+bool StateSetting::AnswersBackKey() const { return PolicyController::I().IsShowing(); }
+
 void StateSetting::OnCloseClicked() { StateManager::I().ExitPopUp(); }
 
 void StateSetting::SetId(std::string_view id) {

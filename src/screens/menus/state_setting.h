@@ -20,7 +20,8 @@ class StateSetting final : public Screen<StateSetting> {
 
   void Start() override;
   void OnEnter(bool isAnim) override;
-  void OnKeyBack() override { OnCloseClicked(); }
+  // Only while the privacy page is open, which the key closes. Otherwise it is Home's.
+  bool AnswersBackKey() const override;
   void OnCloseClicked();
   void OnCopyClicked();
   void SetId(std::string_view id);
