@@ -10,9 +10,7 @@
 #include "foundation/constant.h"
 #include "foundation/core/event_dispatcher.h"
 #include "foundation/core/g_pool_manager.h"
-#include "foundation/record/game_data.h"
 #include "foundation/record/game_progress_snapshot.h"
-#include "session/boosters/booster_item.h"
 #include "session/game_screen/state_game.h"
 
 namespace tessory {
@@ -111,9 +109,7 @@ void ConnectorManager::EndBooster() {
   Board::I().UpdateActiveStateBoosterRemoveAllConnectors();
   StateGame& screen = StateGame::I();
   screen.panelTouch->raycastTarget = true;
-  if (GameData::Flags().useFreeBooster != BoosterType::RemoveAllConnector) return;
-  GameData::Flags().useFreeBooster = BoosterType::None;
-  screen.boosters[StateGame::kSawSlot]->RefreshUseCount();
+  screen.EndFreeUse(BoosterType::RemoveAllConnector);
 }
 
 void ConnectorManager::SetGrayScaleLevel(float level, float delay, bool isAnim) {

@@ -17,7 +17,6 @@
 #include "services/analytics/game_event_log.h"
 #include "services/analytics/tracking_manager.h"
 #include "services/remote/firebase_remote_config_mgr.h"
-#include "session/boosters/booster_item.h"
 #include "session/game_screen/game_view.h"
 #include "session/game_screen/state_game.h"
 
@@ -105,11 +104,7 @@ void GameManager::EndFreeze() {
   Board::I().ResetProgressbar();
   Board::I().ResumeProgressbar();
   screen.panelTouch->raycastTarget = true;
-
-  BoosterType& freeBooster = GameData::Flags().useFreeBooster;
-  if (freeBooster != BoosterType::FreezeTime) return;
-  freeBooster = BoosterType::None;
-  screen.boosters[StateGame::kClockSlot]->RefreshUseCount();
+  screen.EndFreeUse(BoosterType::FreezeTime);
 }
 
 void GameManager::AddScore(int value) {

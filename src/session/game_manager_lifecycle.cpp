@@ -83,12 +83,14 @@ bool GameManager::CheckToGoHome() {
   return true;
 }
 
-// A prompt or a booster left over would stand in the way of the next game.
+// A prompt or a booster left over would stand in the way of the next game. A free use goes with
+// its booster, as when the booster ends.
 void GameManager::ForgetInterruptedPlay() {
   isPausing = false;
   duePrompt_ = Prompt::None;
   StateGame& screen = StateGame::I();
   screen.HideTapToPlay2();
+  screen.EndFreeUse(usingBooster);
   screen.StopAnimBoosterFreezeTime();
   screen.SetActiveBoosterOverlay(false, false);
 }

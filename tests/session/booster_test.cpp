@@ -6,6 +6,7 @@
 #include "session/boosters/panel_new_block_appear.h"
 #include "session/boosters/state_tip.h"
 #include "session/game_manager.h"
+#include "session/game_screen/state_game.h"
 
 namespace tessory {
 namespace {
@@ -333,6 +334,58 @@ TEST_F(BoosterTest, ARowThatEndsTheGameAsTheClocksTipComesInWaitsForIt) {
   ExpectPlayGoesOn();
   EXPECT_TRUE(WaitForScreen("Continue", 40)) << "once the countdown has run out";
 }
+
+// The tip's booster is tapped and the player leaves before its use ends, long enough to be taken
+// Home: its free use ends there, as the use would have. A bought one is then paid for.
+struct FreeUseCutShort {
+  const char* name;
+  std::string_view unlockKey;
+  const char* stockKey;
+  size_t slot;
+  double leaveAfter;
+};
+
+class FreeUseCutShortTest : public BoosterTest,
+                            public testing::WithParamInterface<FreeUseCutShort> {};
+
+TEST_P(FreeUseCutShortTest, ALongAbsenceEndsItAndTheNextUseTakesFromTheStock) {
+  const FreeUseCutShort& road = GetParam();
+  GameProgressSnapshot saved = SmallGame();
+  // The saw's tip comes with the first joined blocks, dealt above 10.
+  if (road.slot == StateGame::kSawSlot) {
+    saved.highestNum = 12;
+    saved.numBlock20 = 0;
+  }
+  PlayWithout({road.unlockKey}, saved);
+  TakeFreeUse(road.name);
+  game.Wait(road.leaveAfter);
+  game.Background(8000);
+  ASSERT_TRUE(WaitForScreen("Home"));
+  prefs().SetInt(road.stockKey, 1);
+  OpenClassic();
+  TapToPlay();
+  EXPECT_FALSE(game.State().Shows("Free"));
+  Tap(kBooster, road.slot);
+  ExpectPlayGoesOn();
+  EXPECT_EQ(prefs().GetInt(road.stockKey), 0);
+  EXPECT_EQ(Glance().coins, 100);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    , FreeUseCutShortTest,
+    testing::Values(
+        FreeUseCutShort{"CLOCK", GameData::KEY_UNLOCKED_BOOSTER_REFILL_TIME, "refill_time", 0, 0.2},
+        FreeUseCutShort{"CLOCK", GameData::KEY_UNLOCKED_BOOSTER_REFILL_TIME, "refill_time", 0, 0.9},
+        FreeUseCutShort{"SAW", GameData::KEY_UNLOCKED_BOOSTER_REMOVE_ALL_CONNECTORS,
+                        "remove_all_connection", 1, 0.2},
+        FreeUseCutShort{"SAW", GameData::KEY_UNLOCKED_BOOSTER_REMOVE_ALL_CONNECTORS,
+                        "remove_all_connection", 1, 0.9},
+        FreeUseCutShort{"SAW", GameData::KEY_UNLOCKED_BOOSTER_REMOVE_ALL_CONNECTORS,
+                        "remove_all_connection", 1, 1.5}),
+    [](const auto& each) {
+      return fmt::format("{}LeftAfter{}Tenths", each.param.name,
+                         static_cast<int>(each.param.leaveAfter * 10));
+    });
 
 }  // namespace
 }  // namespace tessory

@@ -325,6 +325,27 @@ TEST_F(GameOverTest, AShareCutShortByTheBackgroundHoldsNothing) {
   EXPECT_TRUE(WaitForScreen("StartFrom"));
 }
 
+// Home pressed in any frame while the card is made, for long enough to be taken Home: the card
+// ends with the absence, and neither its shield nor its sheet outlasts the return.
+class ShareLeftForLongTest : public GameOverTest, public testing::WithParamInterface<int> {};
+
+TEST_P(ShareLeftForLongTest, LeadsHomeAndLeavesNothingBehind) {
+  ReachEnd(12);
+  Tap("StateEnd.Share");
+  for (int frame = 0; frame < GetParam(); ++frame) game.Frame();
+  game.Background(8000);
+  EXPECT_EQ(Glance().screen, "Home");
+  EXPECT_EQ(Glance().session, "Home");
+  game.Wait(1);
+  EXPECT_EQ(Glance().overlay, "");
+  EXPECT_FALSE(Glance().shield);
+  OpenClassic();
+  EXPECT_TRUE(WaitForScreen("StartFrom"));
+}
+
+INSTANTIATE_TEST_SUITE_P(, ShareLeftForLongTest, testing::Values(0, 6, 11),
+                         [](const auto& each) { return fmt::format("After{}Frames", each.param); });
+
 TEST_F(ReplayTest, BelowTenThereIsNothingToChoose) {
   ReachEnd(9);
   Tap(kReplay);

@@ -1,6 +1,7 @@
 #include "screens/share/game_over_share_social.h"
 
 #include <future>
+#include <utility>
 
 #include "engine/core/device.h"
 #include "engine/gfx/renderer.h"
@@ -23,25 +24,6 @@ namespace {
 // Encoding the card takes far longer than a frame, so it runs aside for this many frames; a slower
 // device then finishes it in the next. A fixed count keeps a seeded game the same on every machine.
 constexpr int kSaveFrames = 12;
-
-// While the picture is made, the shield holds the end screen's buttons and the back key, as during
-// a switch: a tap would switch screens under the sheet. The sheet, or the alert, covers the game in
-// the step that lets go. The mark and the shield are let go however the routine ends, also when its
-// card goes back to the pool.
-struct SavingMark {
-  explicit SavingMark(bool& mark) : mark(mark), screens(StateManager::I()) {
-    mark = true;
-    screens->EnableShield();
-  }
-  SavingMark(const SavingMark&) = delete;
-  SavingMark& operator=(const SavingMark&) = delete;
-  ~SavingMark() {
-    mark = false;
-    if (screens) screens->DisableShield();
-  }
-  bool& mark;
-  Handle<StateManager> screens;
-};
 
 bool SavePicture(const platform::Bitmap& picture, const std::string& path) {
   const platform::FileResult saved = picture.SavePng(path);
@@ -101,12 +83,13 @@ Routine GameOverShareSocial::CaptureAndShare(Handle<Node> layout) {
   StateEnd& end = StateEnd::I();
   if (end.isSavingShareScreenShot) co_return;
   if (!end.JustPressShareScreenShot) {
-    const SavingMark saving(end.isSavingShareScreenShot);
+    HoldEndScreen();
     view_.ShowOnly(*layout);
     co_await EndOfFrame();
     std::future<bool> saved = std::async(std::launch::async, SavePicture, Capture(), path);
     for (int frame = 0; frame < kSaveFrames; ++frame) co_await NextFrame();
     end.JustPressShareScreenShot = saved.get();
+    LetGoOfEndScreen();
   }
   const bool isSaved = end.JustPressShareScreenShot;
   const sdk::Services& services = PerRun<sdk::Services>();
@@ -125,8 +108,33 @@ platform::Bitmap GameOverShareSocial::Capture() {
   return picture;
 }
 
+// While the picture is made, the shield holds the end screen's buttons and the back key, as during
+// a switch: a tap would switch screens under the sheet. The sheet, or the alert, covers the game in
+// the step that lets go.
+void GameOverShareSocial::HoldEndScreen() {
+  isSaving_ = true;
+  StateEnd::I().isSavingShareScreenShot = true;
+  StateManager::I().EnableShield();
+}
+
+void GameOverShareSocial::LetGoOfEndScreen() {
+  if (!std::exchange(isSaving_, false)) return;
+  StateEnd::I().isSavingShareScreenShot = false;
+  StateManager::I().DisableShield();
+}
+
+// A card that goes back to its pool stops its routine, which is only gone at the end of a frame:
+// the end screen is let go at once.
+void GameOverShareSocial::OnDisable() { LetGoOfEndScreen(); }
+
 void GameOverShareSocial::OnApplicationFocus(bool hasFocus) {
   if (hasFocus) GPoolManager::I().Despawn(&node());
+}
+
+// The return would end a picture cut short by the player's leaving anyway. Ended now, its shield
+// does not outlast the absence, which the return Home after a long one would wait for.
+void GameOverShareSocial::OnApplicationPause(bool paused) {
+  if (paused && isSaving_) GPoolManager::I().Despawn(&node());
 }
 
 }  // namespace tessory

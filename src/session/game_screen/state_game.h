@@ -91,6 +91,8 @@ class StateGame final : public Screen<StateGame> {
   void SetActiveBoosterRemoveAllConnectors();
   // Ends the use of any booster at once.
   void StopAnimBoosterFreezeTime();
+  // The tip's free use of that booster is over, spent or cut short: its button reads the stock.
+  void EndFreeUse(BoosterType type);
   void InitUIBoosters();
   void ResetBoosterUseCount();
   void UpdateBoosterUI();

@@ -161,6 +161,13 @@ void StateGame::StopAnimBoosterFreezeTime() {
   UpdateActiveStateBoosterItems();
 }
 
+void StateGame::EndFreeUse(BoosterType type) {
+  BoosterType& freeBooster = GameData::Flags().useFreeBooster;
+  if (freeBooster != type) return;
+  freeBooster = BoosterType::None;
+  if (BoosterItem* booster = FindBooster(type)) booster->RefreshUseCount();
+}
+
 void StateGame::InitUIBoosters() {
   for (const auto& booster : boosters) booster->SetUseCount(0);
 }
