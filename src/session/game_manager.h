@@ -61,7 +61,8 @@ class GameManager final : public UpdatedSceneSingleton<GameManager> {
   // turns played. The save is written at the frame's end, with the turn under it whole.
   void SaveGameAsScreenOpens();
   // Written at the end of this frame, or of the first after it in which no merge is on its way:
-  // as something is paid out, so that the saved game never holds what has been paid.
+  // as something is paid out, so that the saved game never holds what has been paid. Asked for
+  // before the payment, which then reaches the disk with it.
   void SaveGameAtFrameEnd();
   // At the payment for a continue: the game as the continue will leave it, with one more used, so
   // that a quit or a kill during its effect keeps what was paid for.

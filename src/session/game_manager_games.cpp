@@ -3,6 +3,7 @@
 #include "board/connector_manager.h"
 #include "board/turn/board_turn.h"
 #include "cosmetics/statistics/statistic_data_manager.h"
+#include "engine/core/device.h"
 #include "foundation/constant.h"
 #include "foundation/core/event_dispatcher.h"
 #include "foundation/dev/cheat_manager.h"
@@ -176,8 +177,12 @@ void GameManager::SaveCurrenProgress() {
   SaveLoad::Save(WithNumbers(Board::I().Snapshot()), currentMode);
 }
 
+// What is paid meanwhile reaches the disk with the game that no longer holds it, in one write that
+// a kill keeps whole or not at all.
 void GameManager::SaveGameAtFrameEnd() {
-  if (!dueSave_.IsRunning()) dueSave_ = StartRoutine(WriteDueSave());
+  if (dueSave_.IsRunning()) return;
+  Prefs().HoldWrites();
+  dueSave_ = StartRoutine(WriteDueSave());
 }
 
 Routine GameManager::WriteDueSave() {
@@ -186,12 +191,14 @@ Routine GameManager::WriteDueSave() {
   } while (Board::I().turn().IsMergeSliding());
   dueSave_ = {};
   SaveCurrenProgress();
+  Prefs().WriteHeld();
 }
 
 void GameManager::WriteDueSaveNow() {
   if (!dueSave_.IsRunning()) return;
   dueSave_.Stop();
   SaveCurrenProgress();
+  Prefs().WriteHeld();
 }
 
 void GameManager::KeepContinuedGame() {

@@ -112,6 +112,41 @@ TEST_F(PreferencesTest, AWriteSurvivesAKill) {
   EXPECT_EQ(Preferences(path).GetInt("coin"), 250);
 }
 
+// A payment and the game that no longer holds it: a kill keeps both or neither.
+TEST_F(PreferencesTest, HeldWritesSurviveAKillTogetherOrNotAtAll) {
+  const auto holdAndDie = [this](bool written) {
+    Preferences prefs(path);
+    prefs.HoldWrites();
+    prefs.SetInt("coin", 101);
+    prefs.SetString("game", "paid");
+    prefs.DeleteKey("block");
+    if (written) prefs.WriteHeld();
+    std::raise(SIGKILL);
+  };
+  for (const bool written : {false, true}) {
+    SCOPED_TRACE(written);
+    {
+      Preferences prefs(path);
+      prefs.SetInt("coin", 100);
+      prefs.SetString("game", "unpaid");
+      prefs.SetInt("block", 1);
+    }
+    EXPECT_EXIT(holdAndDie(written), testing::KilledBySignal(SIGKILL), "");
+    const Preferences prefs(path);
+    EXPECT_EQ(prefs.GetInt("coin"), written ? 101 : 100);
+    EXPECT_EQ(prefs.GetString("game"), written ? "paid" : "unpaid");
+    EXPECT_EQ(prefs.HasKey("block"), !written);
+  }
+  // Read at once, and written as the store closes.
+  {
+    Preferences prefs(path);
+    prefs.HoldWrites();
+    prefs.SetInt("coin", 7);
+    EXPECT_EQ(prefs.GetInt("coin"), 7);
+  }
+  EXPECT_EQ(Preferences(path).GetInt("coin"), 7);
+}
+
 TEST_F(PreferencesTest, SetsEachDamagedDatabaseAside) {
   Preferences(path).SetInt("coin", 250);
   std::string scribbled = *ReadFile(path);

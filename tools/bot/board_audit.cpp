@@ -63,11 +63,14 @@ void BoardAudit::Check() {
   if (!board || !board->isInitialized || !IsBeingPlayed()) {
     weight_.reset();
     stillFrames_ = 0;
+    hasMoved_ = false;
     return;
   }
   CheckNothingLost(*board);
   stillFrames_ = board->IsStill() ? stillFrames_ + 1 : 0;
-  if (stillFrames_ == 1 && !IsSettled(board->CurrentLayout())) {
+  hasMoved_ |= stillFrames_ == 0;
+  // A board as it is dealt or restored may hold a pair, which the first settle merges.
+  if (stillFrames_ == 1 && hasMoved_ && !IsSettled(board->CurrentLayout())) {
     Report(*board, "a block is left floating or unmerged");
   }
   if (stillFrames_ == kFramesToRest) CheckAtRest(*board);

@@ -25,6 +25,8 @@ class BoardAudit {
   // Merges keep the sum of 2 to the power of every value. Nothing while no game is being played.
   std::optional<uint64_t> weight_;
   int stillFrames_ = 0;
+  // Something has moved on the board since the game came into play.
+  bool hasMoved_ = false;
   std::string fault_;
 };
 

@@ -134,6 +134,7 @@ Block& BoardTurn::MergeNeighbors(Block& block, Cell target) {
 }
 
 void BoardTurn::PlayMergeAnimation(Block& block, Block& blockWillDestroy) {
+  GameManager::I().SaveGameAtFrameEnd();
   block.UpdateBlock();
   block.DoAnimMerge();
   if (block.IsGoal()) Milestones::SendGoalBlockAway(board_, block);
@@ -150,7 +151,6 @@ void BoardTurn::PlayMergeAnimation(Block& block, Block& blockWillDestroy) {
   }
   effects.rewards().PayOut(blockWillDestroy, block);
   blockWillDestroy.Despawn();
-  GameManager::I().SaveGameAtFrameEnd();
 }
 
 bool BoardTurn::IsMergeSliding() const {

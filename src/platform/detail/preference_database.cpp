@@ -227,4 +227,16 @@ void PreferenceDatabase::Erase(std::string_view key) {
   Run(connection_->erase.get());
 }
 
+void PreferenceDatabase::WriteTogether(const std::function<void()>& writes) {
+  sqlite3* database = connection_->database.get();
+  Check(sqlite3_exec(database, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr));
+  try {
+    writes();
+    Check(sqlite3_exec(database, "COMMIT", nullptr, nullptr, nullptr));
+  } catch (const DatabaseError&) {
+    sqlite3_exec(database, "ROLLBACK", nullptr, nullptr, nullptr);
+    throw;
+  }
+}
+
 }  // namespace tessory::platform

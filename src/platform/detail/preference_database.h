@@ -26,6 +26,8 @@ class PreferenceDatabase {
   void ForEach(const std::function<void(std::string key, Preferences::Value value)>& visit);
   void Put(std::string_view key, const Preferences::Value& value);
   void Erase(std::string_view key);
+  // One transaction: a process ended before its end keeps none of them.
+  void WriteTogether(const std::function<void()>& writes);
 
  private:
   struct Connection;

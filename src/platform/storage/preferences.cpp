@@ -48,11 +48,30 @@ struct Preferences::State {
 
   void Save(std::string_view key) {
     if (!database) return;
-    const bool waiting = std::find(unsaved.begin(), unsaved.end(), key) != unsaved.end();
+    if (isHolding) return Keep(held, key);
     if (Write(key)) {
       CatchUp();
-    } else if (!waiting) {
-      unsaved.emplace_back(key);
+    } else {
+      Keep(unsaved, key);
+    }
+  }
+
+  static void Keep(std::vector<std::string>& keys, std::string_view key) {
+    if (std::find(keys.begin(), keys.end(), key) == keys.end()) keys.emplace_back(key);
+  }
+
+  void WriteHeld() {
+    isHolding = false;
+    const std::vector<std::string> keys = std::exchange(held, {});
+    if (!database || keys.empty()) return;
+    try {
+      database->WriteTogether([&] {
+        for (const std::string& key : keys) WriteOrThrow(key);
+      });
+      CatchUp();
+    } catch (const DatabaseError& error) {
+      ReportFailure(error);
+      for (const std::string& key : keys) Keep(unsaved, key);
     }
   }
 
@@ -61,10 +80,14 @@ struct Preferences::State {
     while (!unsaved.empty() && Write(unsaved.back())) unsaved.pop_back();
   }
 
+  void WriteOrThrow(std::string_view key) {
+    const auto found = values.find(key);
+    found == values.end() ? database->Erase(key) : database->Put(key, found->second);
+  }
+
   bool Write(std::string_view key) {
     try {
-      const auto found = values.find(key);
-      found == values.end() ? database->Erase(key) : database->Put(key, found->second);
+      WriteOrThrow(key);
       return true;
     } catch (const DatabaseError& error) {
       ReportFailure(error);
@@ -81,6 +104,8 @@ struct Preferences::State {
   std::string path;
   std::unique_ptr<PreferenceDatabase> database;
   std::vector<std::string> unsaved;
+  std::vector<std::string> held;
+  bool isHolding = false;
   bool failureReported = false;
 };
 
@@ -91,7 +116,10 @@ Preferences::Preferences(const std::string& path) : Preferences() {
   state_->Open(true);
 }
 
-Preferences::~Preferences() { state_->CatchUp(); }
+Preferences::~Preferences() {
+  state_->WriteHeld();
+  state_->CatchUp();
+}
 
 const Preferences::Value* Preferences::Find(std::string_view key) const {
   const auto found = state_->values.find(key);
@@ -143,5 +171,9 @@ void Preferences::DeleteKey(std::string_view key) {
 void Preferences::DeleteAll() {
   while (!state_->values.empty()) DeleteKey(state_->values.begin()->first);
 }
+
+void Preferences::HoldWrites() { state_->isHolding = true; }
+
+void Preferences::WriteHeld() { state_->WriteHeld(); }
 
 }  // namespace tessory::platform

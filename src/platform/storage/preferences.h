@@ -36,6 +36,10 @@ class Preferences {
   void Set(std::string_view key, Value value);
   void DeleteKey(std::string_view key);
   void DeleteAll();
+  // The writes from here on are read at once but reach the disk together, at WriteHeld or when
+  // the store closes, so that a process killed meanwhile keeps all of them or none.
+  void HoldWrites();
+  void WriteHeld();
 
  private:
   struct State;

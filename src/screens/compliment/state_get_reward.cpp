@@ -187,13 +187,13 @@ void StateGetReward::Pay(int amount, int flyingCoins, bool isBonus) {
   StateManager::I().EnableShield();
   view_->offer->interactable = false;
   view_->bonus->SetUpPolling(false);
+  // The praise is paid, with the fill that follows it, and never offered again.
+  GameManager::I().SaveGameAtFrameEnd();
   const int before = GameData::GetCoin();
   GameData::AddCoin(amount);
   GameManager::I().UpdateCoinValue(GameData::GetCoin(), false);
-  // The praise is paid, with the fill that follows it, and never offered again.
   StatePiggyBankAnimation::I().AddFill();
   Board::I().praiseDue = Praise::None;
-  GameManager::I().SaveGameAtFrameEnd();
 
   // The counter rises above this screen for the flight; the shield keeps touches off it.
   const StateGame& game = StateGame::I();
