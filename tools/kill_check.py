@@ -479,9 +479,9 @@ def kill_in_scene(program, scene, seed):
 
 # For the random play: a board of coin blocks, played at random and killed within a move.
 MOST_MOVES = 40
-MOVE_FUSE = 0.005
+MOVE_FUSE = 0.002
 # Taps whose coins come later, after a video or a spin, would raise the figure between two answers.
-PAYS_LATER = ("Video", "ClaimBonus", "PopUpDailyBonus.OnClaim", "Spin", "FreeCoin", "DailyGoal")
+PAYS_LATER = ("Video", "ClaimBonus", "PopUpDailyBonus.OnClaim", "Spin", "DailyGoal")
 
 
 def coins_and_coin_blocks(driver):
@@ -572,7 +572,7 @@ def main():
     parser.add_argument("--seed", type=int, default=1)
     parser.add_argument("--scene-kills", type=int, default=5,
                         help="kills at each moment where only the saved game holds what was paid or earned")
-    parser.add_argument("--play-kills", type=int, default=10,
+    parser.add_argument("--play-kills", type=int, default=20,
                         help="kills within the moves of random play on a board of coin blocks")
     arguments = parser.parse_args()
 
