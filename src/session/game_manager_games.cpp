@@ -29,6 +29,7 @@ constexpr float kBarsDelay = 0.1f;
 constexpr float kCheatMapCountdown = 200;
 constexpr Vec2 kOffScreen{999, 999};
 constexpr int kWarmMergeEffects = 3;
+constexpr int kMostFramesToWaitForSlides = 30;
 
 void CheckInternetAndTrack() {
   const bool online = Device().system.IsNetworkReachable();
@@ -186,9 +187,12 @@ void GameManager::SaveGameAtFrameEnd() {
 }
 
 Routine GameManager::WriteDueSave() {
-  do {
+  co_await EndOfFrame();
+  // A slide takes 0.08 s; the writes are never held for longer than this, whatever happens.
+  for (int frame = 0; frame < kMostFramesToWaitForSlides && Board::I().turn().IsMergeSliding();
+       ++frame) {
     co_await EndOfFrame();
-  } while (Board::I().turn().IsMergeSliding());
+  }
   dueSave_ = {};
   SaveCurrenProgress();
   Prefs().WriteHeld();
