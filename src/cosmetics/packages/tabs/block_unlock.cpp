@@ -13,6 +13,7 @@
 #include "foundation/record/game_data.h"
 #include "screens/ad_offers.h"
 #include "services/analytics/game_event_log.h"
+#include "session/game_manager.h"
 
 // The unlock of one number, from the press of the button to the open slot.
 namespace tessory {
@@ -107,9 +108,11 @@ void PageViewBlockMgr::Commit(const Purchase& purchase) {
   PackageData& skin = CurrentPackage();
   const bool isFree = std::exchange(unlockFree, false);
   if (isFree) {
+    // The number opened, the key spent and the game that no longer keeps it reach the disk
+    // together.
+    GameManager::I().SaveGameAtFrameEnd();
     AddUsedKeyUnlockFree(skin.itemName);
     Board::I().SpendKey();
-    PostEvent(EventID::OnSaveGame);
   } else {
     PayForItem(Type(), purchase.price);
   }
