@@ -86,11 +86,12 @@ class Board final : public SceneSingleton<Board> {
   // A merged key whose free unlock is still to come stays in the saved game, on that block or, once
   // it has left the board, on another.
   void KeepKeyOn(Block& holder) { keptKey_.KeepOn(holder); }
-  // Its free unlock is used, or there is none to use.
-  void SpendKey() { keptKey_.isKept = false; }
+  // Its free unlock is used, or there is none to use. As with any payment, the game is saved
+  // without it.
+  void SpendKey() { keptKey_.Spend(); }
   // So does a merged wheel tag, while the button that it brought is there to be used.
   void KeepTagOn(Block& holder) { keptTag_.KeepOn(holder); }
-  void SpendTag() { keptTag_.isKept = false; }
+  void SpendTag() { keptTag_.Spend(); }
   // Off the board, for a praise that a restored game still owes.
   Block& SpawnGoalBlock(Vec2 position);
   // Takes every block away, and ends whatever was going on.
@@ -217,6 +218,7 @@ class Board final : public SceneSingleton<Board> {
   // A reward that its merge has paid out, and that the saved game keeps until it is used.
   struct KeptReward {
     void KeepOn(Block& block);
+    void Spend();
     // On its holder while that is still on the board, else on the first block that carries nothing.
     void PutOn(const Board& board, const Layout& layout, Grid<SavedBlock>& saved) const;
 

@@ -103,8 +103,7 @@ void Board::ClearBoard() {
   if (CountActiveBlocks() > 0) GPoolManager::I().DespawnAll(blockTemplate_);
   blocks_ = {};
   // A key or a tag kept for the saved game belonged to the blocks that have gone.
-  SpendKey();
-  SpendTag();
+  keptKey_.isKept = keptTag_.isKept = false;
   Milestones::WithdrawCompliment();
 }
 

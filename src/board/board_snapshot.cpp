@@ -11,6 +11,7 @@
 #include "foundation/dev/cheat_manager.h"
 #include "foundation/record/game_data.h"
 #include "foundation/record/game_progress_snapshot.h"
+#include "session/game_manager.h"
 
 namespace tessory {
 namespace {
@@ -81,6 +82,10 @@ void Board::KeptReward::KeepOn(Block& block) {
   isKept = true;
   holder = block;
   holderSpawns = block.Spawns();
+}
+
+void Board::KeptReward::Spend() {
+  if (std::exchange(isKept, false)) GameManager::I().SaveGameAtFrameEnd();
 }
 
 // The holder is never taken for a block that the pool has handed out again since.

@@ -60,9 +60,9 @@ class GameManager final : public UpdatedSceneSingleton<GameManager> {
   // The same terms, as play opens a screen over itself, so that a quit or a kill there keeps the
   // turns played. The save is written at the frame's end, with the turn under it whole.
   void SaveGameAsScreenOpens();
-  // Written at the end of this frame, or of the first after it in which no merge is on its way:
-  // as something is paid out, so that the saved game never holds what has been paid. Asked for
-  // before the payment, which then reaches the disk with it.
+  // Written at the end of this frame, or of the first after it in which no merge is on its way, at
+  // most half a second later: as something is paid out, so that the saved game never holds what has
+  // been paid. Asked for before the payment, which then reaches the disk with it.
   void SaveGameAtFrameEnd();
   // At the payment for a continue: the game as the continue will leave it, with one more used, so
   // that a quit or a kill during its effect keeps what was paid for.
@@ -86,6 +86,7 @@ class GameManager final : public UpdatedSceneSingleton<GameManager> {
   void OnApplicationPause(bool paused) override;
   void OnApplicationFocus(bool hasFocus) override;
   void OnApplicationQuit() override;
+  void OnDestroy() override;
 
   Mode currentMode;
   State previousState = State::None;
@@ -126,6 +127,7 @@ class GameManager final : public UpdatedSceneSingleton<GameManager> {
   Routine WriteDueSave();
   // As the app leaves, what is due can wait no longer.
   void WriteDueSaveNow();
+  void HoldCommits(bool hold);
 
   void BeginTutorial(bool openedFromHome);
   void InitTutorial();
@@ -147,6 +149,7 @@ class GameManager final : public UpdatedSceneSingleton<GameManager> {
   bool isBackFromInters_ = false;
   bool didLoseFocus_ = false;
   RoutineHandle dueSave_;
+  bool holdsCommits_ = false;
 };
 
 // Adds the session controller and the in-game screen.

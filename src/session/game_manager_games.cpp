@@ -178,32 +178,41 @@ void GameManager::SaveCurrenProgress() {
   SaveLoad::Save(WithNumbers(Board::I().Snapshot()), currentMode);
 }
 
-// What is paid meanwhile reaches the disk with the game that no longer holds it, in one write that
-// a kill keeps whole or not at all.
+// What is paid meanwhile reaches the disk with the game that no longer holds it: the frame commits
+// both as it ends, and a save that waits for a slide holds the commits until it is written.
 void GameManager::SaveGameAtFrameEnd() {
   if (dueSave_.IsRunning()) return;
-  Prefs().HoldWrites();
   dueSave_ = StartRoutine(WriteDueSave());
 }
 
 Routine GameManager::WriteDueSave() {
   co_await EndOfFrame();
-  // A slide takes 0.08 s; the writes are never held for longer than this, whatever happens.
-  for (int frame = 0; frame < kMostFramesToWaitForSlides && Board::I().turn().IsMergeSliding();
-       ++frame) {
-    co_await EndOfFrame();
+  if (Board::I().turn().IsMergeSliding()) {
+    HoldCommits(true);
+    // A slide takes 0.08 s; the commits are never held for longer than this, whatever happens.
+    for (int frame = 0; frame < kMostFramesToWaitForSlides && Board::I().turn().IsMergeSliding();
+         ++frame) {
+      co_await EndOfFrame();
+    }
   }
-  dueSave_ = {};
-  SaveCurrenProgress();
-  Prefs().WriteHeld();
+  WriteDueSaveNow();
 }
 
+// A slide still on its way arrives at once and pays, so that the game can be saved whole.
 void GameManager::WriteDueSaveNow() {
   if (!dueSave_.IsRunning()) return;
+  Board::I().turn().EndSlidesNow();
   dueSave_.Stop();
   SaveCurrenProgress();
-  Prefs().WriteHeld();
+  HoldCommits(false);
 }
+
+void GameManager::HoldCommits(bool hold) {
+  if (std::exchange(holdsCommits_, hold) == hold) return;
+  hold ? Prefs().Hold() : Prefs().Release();
+}
+
+void GameManager::OnDestroy() { HoldCommits(false); }
 
 void GameManager::KeepContinuedGame() {
   GameProgressSnapshot game = WithNumbers(Board::I().SnapshotAfterContinue());

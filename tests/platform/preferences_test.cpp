@@ -102,45 +102,40 @@ TEST_F(PreferencesTest, AnIntegerWiderThanTheGamesReadsAsMissingAndIsWrittenOver
             std::ranges::count_if(cases, [](const auto& row) { return !row.read; }));
 }
 
-TEST_F(PreferencesTest, AWriteSurvivesAKill) {
-  const auto writeAndDie = [this] {
+// What one commit takes reaches the disk whole or not at all: a payment and the game that no
+// longer holds it. A hold keeps commits waiting, and closing the store writes everything.
+TEST_F(PreferencesTest, ACommitSurvivesAKillWholeOrNotAtAll) {
+  enum class Ending { NoCommit, Commit, CommitUnderHold, CommitAfterRelease };
+  const auto writeAndDie = [this](Ending ending) {
     Preferences prefs(path);
-    prefs.SetInt("coin", 250);
-    std::raise(SIGKILL);
-  };
-  EXPECT_EXIT(writeAndDie(), testing::KilledBySignal(SIGKILL), "");
-  EXPECT_EQ(Preferences(path).GetInt("coin"), 250);
-}
-
-// A payment and the game that no longer holds it: a kill keeps both or neither.
-TEST_F(PreferencesTest, HeldWritesSurviveAKillTogetherOrNotAtAll) {
-  const auto holdAndDie = [this](bool written) {
-    Preferences prefs(path);
-    prefs.HoldWrites();
+    if (ending == Ending::CommitUnderHold || ending == Ending::CommitAfterRelease) prefs.Hold();
     prefs.SetInt("coin", 101);
     prefs.SetString("game", "paid");
     prefs.DeleteKey("block");
-    if (written) prefs.WriteHeld();
+    if (ending == Ending::CommitAfterRelease) prefs.Release();
+    if (ending != Ending::NoCommit) prefs.Commit();
     std::raise(SIGKILL);
   };
-  for (const bool written : {false, true}) {
-    SCOPED_TRACE(written);
+  for (const auto& [ending, written] : {std::pair{Ending::NoCommit, false},
+                                        {Ending::Commit, true},
+                                        {Ending::CommitUnderHold, false},
+                                        {Ending::CommitAfterRelease, true}}) {
+    SCOPED_TRACE(static_cast<int>(ending));
     {
       Preferences prefs(path);
       prefs.SetInt("coin", 100);
       prefs.SetString("game", "unpaid");
       prefs.SetInt("block", 1);
     }
-    EXPECT_EXIT(holdAndDie(written), testing::KilledBySignal(SIGKILL), "");
+    EXPECT_EXIT(writeAndDie(ending), testing::KilledBySignal(SIGKILL), "");
     const Preferences prefs(path);
     EXPECT_EQ(prefs.GetInt("coin"), written ? 101 : 100);
     EXPECT_EQ(prefs.GetString("game"), written ? "paid" : "unpaid");
     EXPECT_EQ(prefs.HasKey("block"), !written);
   }
-  // Read at once, and written as the store closes.
   {
     Preferences prefs(path);
-    prefs.HoldWrites();
+    prefs.Hold();
     prefs.SetInt("coin", 7);
     EXPECT_EQ(prefs.GetInt("coin"), 7);
   }
@@ -172,12 +167,20 @@ TEST_F(PreferencesTest, PlaysOnThroughAFullDiskAndCatchesUp) {
     {
       const FullDisk full;
       prefs.SetInt("coin", 250);
+      prefs.Commit();
       prefs.SetInt("mode", 1);
+      prefs.Commit();
     }
     EXPECT_EQ(prefs.GetInt("coin"), 250);
     EXPECT_EQ(log.Count("cannot be saved"), 1);
+    EXPECT_FALSE(Preferences(path).HasKey("coin"));
+    // With room again, the next commit takes what failed with it.
+    prefs.SetInt("wheel", 2);
+    prefs.Commit();
+    const Preferences onDisk(path);
+    EXPECT_EQ(onDisk.GetInt("coin"), 250);
+    EXPECT_EQ(onDisk.GetInt("mode"), 1);
   }
-  EXPECT_EQ(Preferences(path).GetInt("coin"), 250);
 }
 
 // Another thread copies the log back into the database, as the writes go on.
@@ -185,7 +188,10 @@ TEST_F(PreferencesTest, ABurstOfWritesReachesTheDatabaseBeforeItCloses) {
   constexpr int kKeys = 600;
   const std::string value(4000, 'x');
   Preferences prefs(path);
-  for (int i = 0; i < kKeys; ++i) prefs.SetString("game " + std::to_string(i), value);
+  for (int i = 0; i < kKeys; ++i) {
+    prefs.SetString("game " + std::to_string(i), value);
+    prefs.Commit();
+  }
   const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
   while (FileSize(path) < kKeys * value.size() && std::chrono::steady_clock::now() < deadline) {
     std::this_thread::sleep_for(std::chrono::milliseconds(10));

@@ -160,6 +160,8 @@ std::string Execute(Driver& driver, const std::string& line) {
   try {
     Arguments arguments(line);
     Run(driver, arguments, answer);
+    // What has been answered is on disk, as a kill may come next.
+    driver.machine.prefs.Commit();
   } catch (const DriverError& error) {
     answer = {{"ok", false}, {"error", error.what()}};
   }

@@ -98,7 +98,8 @@ bool BoardTurn::CheckAnyBlockCanMerge() {
     // The block below may just have merged downwards itself.
     if (!board_.BlockAt(cell + kDown)) continue;
     Block& block = *board_.BlockAt(cell);
-    StartRoutine(SlideInto(block, MergeNeighbors(block, cell + kDown)));
+    Block& other = MergeNeighbors(block, cell + kDown);
+    slides_.push_back({block, other, StartRoutine(SlideInto(block, other))});
   }
   board_.UpdateLowestNumber();
   return !cells.empty();
@@ -108,8 +109,23 @@ Routine BoardTurn::SlideInto(Handle<Block> block, Handle<Block> blockWillDestroy
   block->isMerging = true;
   block->StopMoving();
   co_await block->MoveTo(block->Position(), Constant::ONE_ROW_MOVE_TIME);
-  block->isMerging = false;
-  PlayMergeAnimation(*block, *blockWillDestroy);
+  EndSlide(*block, *blockWillDestroy);
+}
+
+void BoardTurn::EndSlide(Block& block, Block& blockWillDestroy) {
+  std::erase_if(slides_, [&block](const Slide& slide) { return slide.block.Get() == &block; });
+  block.isMerging = false;
+  PlayMergeAnimation(block, blockWillDestroy);
+}
+
+void BoardTurn::EndSlidesNow() {
+  for (Slide& slide : std::exchange(slides_, {})) {
+    slide.routine.Stop();
+    if (!slide.block || !slide.block->isMerging || !slide.blockWillDestroy) continue;
+    slide.block->StopMoving();
+    slide.block->node().SetPosition(DynamicGrid::CellCenter(slide.block->Position()));
+    EndSlide(*slide.block, *slide.blockWillDestroy);
+  }
 }
 
 Block& BoardTurn::MergeNeighbors(Block& block, Cell target) {

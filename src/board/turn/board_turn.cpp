@@ -34,6 +34,7 @@ void EndContinueEffect() {
 void BoardTurn::Reset() {
   StopAllRoutines();
   pendingPushCheck_.Stop();
+  slides_.clear();
   listMergedBlock_.clear();
   isDelayAfterGoalBlock = false;
 }

@@ -33,6 +33,8 @@ class BoardTurn final : public Component {
   void PlayMergeAnimation(Block& block, Block& blockWillDestroy);
   // A merged block is on its way into the cell of the one that it took, which has paid nothing yet.
   bool IsMergeSliding() const;
+  // Each slide arrives and pays, so that the game can be saved whole at once.
+  void EndSlidesNow();
 
   void CheckToPushNewRow();
   // A screen that interrupted the turn has gone, and its check for a row is still to come.
@@ -52,6 +54,7 @@ class BoardTurn final : public Component {
   float StartFalls();
   bool CheckAnyBlockCanMerge();
   Routine SlideInto(Handle<Block> block, Handle<Block> blockWillDestroy);
+  void EndSlide(Block& block, Block& blockWillDestroy);
 
   void CallBackAfterEndCheckBoard();
   void CheckComboStreak();
@@ -63,6 +66,12 @@ class BoardTurn final : public Component {
   RoutineHandle pendingPushCheck_;
   // The value of each block merged in this turn, before its merge.
   std::vector<int> listMergedBlock_;
+  struct Slide {
+    Handle<Block> block;
+    Handle<Block> blockWillDestroy;
+    RoutineHandle routine;
+  };
+  std::vector<Slide> slides_;
 };
 
 }  // namespace tessory

@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "platform/http.h"
+#include "platform/storage/preferences.h"
 
 namespace tessory {
 namespace {
@@ -42,7 +43,7 @@ void Runtime::Receive(const platform::InputEvent& event) {
     case Kind::FocusGained: windowFocused_ = event.kind == Kind::FocusGained; break;
     case Kind::Paused:
     case Kind::Resumed: inBackground_ = event.kind == Kind::Paused; break;
-    case Kind::Quit: return game_.Broadcast(&Component::OnApplicationQuit);
+    case Kind::Quit: game_.Broadcast(&Component::OnApplicationQuit); return machine_.prefs.Commit();
     default: return input_.push_back(event);
   }
   SyncLifecycle();
@@ -76,6 +77,7 @@ void Runtime::EndFrame() {
   active_ = &game_;
   keys_.clear();
   typed_.clear();
+  machine_.prefs.Commit();
 }
 
 bool Runtime::IsKeyDown(int key) const {
@@ -108,6 +110,8 @@ void Runtime::SyncLifecycle() {
   if (!focused) SetFocus(false);
   SetPaused(paused);
   SetFocus(focused);
+  // A phone may end an app that has lost focus or gone away at any moment.
+  machine_.prefs.Commit();
 }
 
 void Runtime::SetFocus(bool focused) {

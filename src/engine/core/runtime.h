@@ -35,9 +35,10 @@ class Runtime {
   // The stage whose code is running.
   Stage& ActiveStage() { return *active_; }
 
-  // Touches and keys wait for the next step; lifecycle events act at once.
+  // Touches and keys wait for the next step; lifecycle events act at once, and commit what they
+  // wrote.
   void Receive(const platform::InputEvent& event);
-  // A frame is Step, then drawing if wanted, then EndFrame.
+  // A frame is Step, then drawing if wanted, then EndFrame, which commits what the frame wrote.
   void Step(float seconds);
   void EndFrame();
 

@@ -46,53 +46,27 @@ struct Preferences::State {
     }
   }
 
-  void Save(std::string_view key) {
+  void Keep(std::string_view key) {
     if (!database) return;
-    if (isHolding) return Keep(held, key);
-    if (Write(key)) {
-      CatchUp();
-    } else {
-      Keep(unsaved, key);
-    }
+    if (std::find(pending.begin(), pending.end(), key) == pending.end()) pending.emplace_back(key);
   }
 
-  static void Keep(std::vector<std::string>& keys, std::string_view key) {
-    if (std::find(keys.begin(), keys.end(), key) == keys.end()) keys.emplace_back(key);
-  }
-
-  void WriteHeld() {
-    isHolding = false;
-    const std::vector<std::string> keys = std::exchange(held, {});
-    if (!database || keys.empty()) return;
+  // What fails stays pending, to go with the next commit, in case the disk has room again.
+  void Commit() {
+    if (pending.empty()) return;
     try {
       database->WriteTogether([&] {
-        for (const std::string& key : keys) WriteOrThrow(key);
+        for (const std::string& key : pending) WriteOrThrow(key);
       });
-      CatchUp();
+      pending.clear();
     } catch (const DatabaseError& error) {
       ReportFailure(error);
-      for (const std::string& key : keys) Keep(unsaved, key);
     }
-  }
-
-  // Writes what failed before, in case the disk has room again.
-  void CatchUp() {
-    while (!unsaved.empty() && Write(unsaved.back())) unsaved.pop_back();
   }
 
   void WriteOrThrow(std::string_view key) {
     const auto found = values.find(key);
     found == values.end() ? database->Erase(key) : database->Put(key, found->second);
-  }
-
-  bool Write(std::string_view key) {
-    try {
-      WriteOrThrow(key);
-      return true;
-    } catch (const DatabaseError& error) {
-      ReportFailure(error);
-      return false;
-    }
   }
 
   void ReportFailure(const DatabaseError& error) {
@@ -103,9 +77,9 @@ struct Preferences::State {
   std::unordered_map<std::string, Value, KeyHash, std::equal_to<>> values;
   std::string path;
   std::unique_ptr<PreferenceDatabase> database;
-  std::vector<std::string> unsaved;
-  std::vector<std::string> held;
-  bool isHolding = false;
+  // Written since the last commit, in order.
+  std::vector<std::string> pending;
+  int holds = 0;
   bool failureReported = false;
 };
 
@@ -116,10 +90,7 @@ Preferences::Preferences(const std::string& path) : Preferences() {
   state_->Open(true);
 }
 
-Preferences::~Preferences() {
-  state_->WriteHeld();
-  state_->CatchUp();
-}
+Preferences::~Preferences() { state_->Commit(); }
 
 const Preferences::Value* Preferences::Find(std::string_view key) const {
   const auto found = state_->values.find(key);
@@ -158,22 +129,26 @@ void Preferences::Set(std::string_view key, Value value) {
   } else {
     return;
   }
-  state_->Save(key);
+  state_->Keep(key);
 }
 
 void Preferences::DeleteKey(std::string_view key) {
   const auto found = state_->values.find(key);
   if (found == state_->values.end()) return;
   const auto entry = state_->values.extract(found);
-  state_->Save(entry.key());
+  state_->Keep(entry.key());
 }
 
 void Preferences::DeleteAll() {
   while (!state_->values.empty()) DeleteKey(state_->values.begin()->first);
 }
 
-void Preferences::HoldWrites() { state_->isHolding = true; }
+void Preferences::Commit() {
+  if (state_->holds == 0) state_->Commit();
+}
 
-void Preferences::WriteHeld() { state_->WriteHeld(); }
+void Preferences::Hold() { ++state_->holds; }
+
+void Preferences::Release() { state_->holds = std::max(state_->holds - 1, 0); }
 
 }  // namespace tessory::platform

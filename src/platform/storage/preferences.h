@@ -9,10 +9,12 @@ namespace tessory::platform {
 
 inline constexpr std::string_view kPreferencesFile = "preferences.db";
 
-// Integers, floats and texts under text keys. A read is a hash lookup; a write reaches the disk at
-// once, and if it cannot, that is reported once and the value lives on in memory.
-// A value read as another type than it was stored gives the default. A value the game cannot have
-// written, such as an integer wider than 32 bits, reads as missing.
+// Integers, floats and texts under text keys. A read is a hash lookup and gives the newest value.
+// The writes reach the disk together at the next Commit, which the run makes as each frame ends, so
+// that a process ended meanwhile keeps all of them or none. If they cannot, that is reported once,
+// and they live on in memory and go with the next commit that can. A value read as another type
+// than it was stored gives the default. A value the game cannot have written, such as an integer
+// wider than 32 bits, reads as missing.
 class Preferences {
  public:
   using Value = std::variant<int, float, std::string>;
@@ -36,10 +38,12 @@ class Preferences {
   void Set(std::string_view key, Value value);
   void DeleteKey(std::string_view key);
   void DeleteAll();
-  // The writes from here on are read at once but reach the disk together, at WriteHeld or when
-  // the store closes, so that a process killed meanwhile keeps all of them or none.
-  void HoldWrites();
-  void WriteHeld();
+  // Writes what has changed since the last commit, in one transaction, unless a hold is on.
+  void Commit();
+  // Until as many Releases, commits wait: what is written meanwhile reaches the disk with what
+  // follows it. Closing the store writes everything.
+  void Hold();
+  void Release();
 
  private:
   struct State;
