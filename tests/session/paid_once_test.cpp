@@ -2,6 +2,7 @@
 
 #include "board/block.h"
 #include "board/board.h"
+#include "board/turn/board_turn.h"
 #include "cosmetics/packages/page_view_block_mgr.h"
 #include "platform/storage/files.h"
 #include "rewards/goals/rules/stored_goals.h"
@@ -187,12 +188,45 @@ class PaidOnceTest : public SessionTest {
     return true;
   }
 
-  // The moment at which the player leaves, and how.
+  // A 2 stands on the 4 that is held, over a 2 that carries a coin, and another 4 with a coin waits
+  // two columns on.
+  GameProgressSnapshot AFallBesideAHeldBlock() {
+    GameProgressSnapshot game = Row({5, 2, 7, 8, 9, 10});
+    game.blocks[{kBottomRow, 1}].rewards.coin = true;
+    game.blocks[{kBottomRow - 1, 1}].num = game.blocks[{kBottomRow - 1, 3}].num = 4;
+    game.blocks[{kBottomRow - 1, 3}].rewards.coin = true;
+    game.blocks[{kBottomRow - 2, 1}].num = 2;
+    return game;
+  }
+
+  // The held 4 leaves its column, so the 2 above it falls onto the other 2 and slides into it.
+  // Still held, the 4 merges with its equal during that slide, and pays as the slide goes on.
+  bool ADragMergeDuringASlide(int moment) {
+    const int framesAfter[] = {0, 1, 2, 4, 8};
+    if (moment >= std::ssize(framesAfter)) return false;
+    const auto moveThrough = [this](Cell from, Cell to, int steps) {
+      const PixelPoint start = PixelOf(from), end = PixelOf(to);
+      for (int step = 1; step <= steps; ++step) {
+        game.Move({std::lerp(start.x, end.x, step / 4.f), std::lerp(start.y, end.y, step / 4.f)});
+      }
+    };
+    game.Down(PixelOf({7, 1}));
+    moveThrough({7, 1}, {7, 2}, 4);
+    game.Wait(3 * kFrame);
+    moveThrough({7, 2}, {7, 3}, 3);
+    EXPECT_EQ(Glance().board[7][3], 5);
+    EXPECT_TRUE(Board::I().turn().IsMergeSliding());
+    if (moment > 0) {
+      game.Up();
+      game.Wait((framesAfter[moment] - 1) * kFrame);
+    }
+    return true;
+  }
+
+  // The moment at which the player leaves, and how. A kill keeps only what has reached the disk.
   void Leave(Leaving leaving) {
     if (leaving == Leaving::BackgroundThenKill) game.Background(1);
-    const std::string left = prefs().GetString(kClassicSave);
-    game.Quit();
-    if (leaving != Leaving::Quit) prefs().SetString(kClassicSave, left);
+    leaving == Leaving::Quit ? game.Quit() : game.Kill();
     // Back after a while, the dial starts afresh, and no row with rewards of its own comes.
     game.machine.clock.Advance(60);
   }
@@ -289,6 +323,11 @@ const PaidOnceTest::Road kRoads[] = {
      // Any touch on the block settles the board.
      {{{{7, 0}}, {8, 0}}},
      {.coins = 71, .merges = 1, .goalBlocks = 2}},
+    {"a drag merge during a slide",
+     &PaidOnceTest::AFallBesideAHeldBlock,
+     &PaidOnceTest::ADragMergeDuringASlide,
+     {{{{7, 1}, {7, 2}, {7, 3}}, {7, 3}}},
+     {.coins = 102, .merges = 2, .goalBlocks = 2}},
     {"the clock's tip during a hold",
      &PaidOnceTest::TipDueOverACoin,
      &PaidOnceTest::TheClocksTipDuringAHold,

@@ -42,6 +42,13 @@ void Driver::Quit() {
   isDown_ = false;
 }
 
+void Driver::Kill() {
+  Running();
+  app_.reset();
+  machine.prefs.Reopen();
+  isDown_ = false;
+}
+
 void Driver::Frame() {
   Runtime& runtime = Running();
   // A server lives in real time, so frames keep its pace while it is being asked.

@@ -45,6 +45,8 @@ class Driver {
   // The game, or a developer scene.
   void Launch(const Template& scene = {});
   void Quit();
+  // Ends the run as the system ends an app, with no quit: what no commit has written is gone.
+  void Kill();
   bool IsRunning() const { return app_ != nullptr; }
 
   void Frame();

@@ -147,6 +147,13 @@ void Preferences::Commit() {
   if (state_->holds == 0) state_->Commit();
 }
 
+void Preferences::Reopen() {
+  const std::string path = state_->path;
+  state_ = std::make_unique<State>();
+  state_->path = path;
+  if (!path.empty()) state_->Open(true);
+}
+
 void Preferences::Hold() { ++state_->holds; }
 
 void Preferences::Release() { state_->holds = std::max(state_->holds - 1, 0); }

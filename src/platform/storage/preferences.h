@@ -44,6 +44,8 @@ class Preferences {
   // follows it. Closing the store writes everything.
   void Hold();
   void Release();
+  // Reads the disk again, dropping what no commit has written, as the run after a kill finds it.
+  void Reopen();
 
  private:
   struct State;
