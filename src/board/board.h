@@ -194,6 +194,9 @@ class Board final : public SceneSingleton<Board> {
   // The praise that is on its way to the player, from its screen's opening, or from a restore,
   // until its reward is claimed.
   Praise praiseDue = Praise::None;
+  // Endless was locked as the first goal block was made, so its praise ends with the unlock's
+  // message, whatever has unlocked Endless by the claim.
+  bool praiseAnnouncesEndless = false;
 
   bool isProgressbarRunning = false;
   // Seconds to the next row, and the full interval that the dial measures them against.

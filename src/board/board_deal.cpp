@@ -89,6 +89,7 @@ void Board::StopPlay() {
   isPlayingAnim = isPushingRow = false;
   prepareToShowCompliment = prepareToShowAdBreak = false;
   praiseDue = Praise::None;
+  praiseAnnouncesEndless = false;
   GameData::Flags().isRunningEffectGameover = false;
   StateManager::I().ReleaseShield();
 }

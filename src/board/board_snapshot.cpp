@@ -69,6 +69,7 @@ GameProgressSnapshot Board::SnapshotOf(Layout layout) const {
   keptKey_.PutOn(*this, layout, game.blocks);
   keptTag_.PutOn(*this, layout, game.blocks);
   game.praiseDue = Milestones::PraiseDue(*this);
+  game.praiseAnnouncesEndless = game.praiseDue == Praise::FirstGoalBlock && praiseAnnouncesEndless;
   while (IsNeedToShift(layout)) {
     for (const Fall& fall : RunFallPass(layout)) {
       for (Cell from : fall.cells) game.blocks[from + kDown] = std::exchange(game.blocks[from], {});
@@ -111,6 +112,7 @@ void Board::KeptReward::PutOn(const Board& board, const Layout& layout,
 void Board::Restore(const GameProgressSnapshot& game) {
   DeSpawnBoard();
   praiseDue = game.praiseDue;
+  praiseAnnouncesEndless = game.praiseAnnouncesEndless;
   SetValueHighestNumber(game.highestNum);
   PostEvent(EventID::OnStartPointChanged, highestNumber_);
 

@@ -43,11 +43,34 @@ TEST(Snapshot, KeepsItsFormatAndReadsBack) {
                   R"("boosterUseCount":[{"useCount":2,"boosterType":"FreezeTime"}]})"));
   EXPECT_EQ(GameProgressSnapshot::FromJson(text), SmallGame());
 
-  // A praise still owed is the one field that a game without one leaves out.
-  GameProgressSnapshot owing = SmallGame();
-  owing.praiseDue = Praise::FifthGoalBlock;
-  EXPECT_THAT(owing.ToJson(), testing::EndsWith(R"("FreezeTime"}],"praiseDue":3})"));
-  EXPECT_EQ(GameProgressSnapshot::FromJson(owing.ToJson()), owing);
+  // A praise still owed is the one field that a game without one leaves out. The announcement of
+  // Endless goes only with the first goal block's praise.
+  const struct {
+    Praise praise;
+    bool announces;
+    const char* end;
+  } owed[] = {
+      {Praise::FifthGoalBlock, false, R"("FreezeTime"}],"praiseDue":3})"},
+      {Praise::FirstGoalBlock, false, R"("FreezeTime"}],"praiseDue":2})"},
+      {Praise::FirstGoalBlock, true,
+       R"("FreezeTime"}],"praiseDue":2,"praiseAnnouncesEndless":true})"},
+  };
+  for (const auto& [praise, announces, end] : owed) {
+    GameProgressSnapshot owing = SmallGame();
+    owing.praiseDue = praise;
+    owing.praiseAnnouncesEndless = announces;
+    EXPECT_THAT(owing.ToJson(), testing::EndsWith(end));
+    EXPECT_EQ(GameProgressSnapshot::FromJson(owing.ToJson()), owing) << end;
+  }
+  const std::pair<Praise, const char*> withoutTheAnnouncement[] = {
+      {Praise::None, R"("FreezeTime"}]})"},
+      {Praise::Milestone, R"("FreezeTime"}],"praiseDue":1})"}};
+  for (const auto& [praise, end] : withoutTheAnnouncement) {
+    GameProgressSnapshot owing = SmallGame();
+    owing.praiseDue = praise;
+    owing.praiseAnnouncesEndless = true;
+    EXPECT_THAT(owing.ToJson(), testing::EndsWith(end));
+  }
 }
 
 TEST(Snapshot, RefusesWhatCannotBeAGame) {
@@ -75,6 +98,15 @@ TEST(Snapshot, SmallDamageCostsOnlyWhatIsDamaged) {
   EXPECT_EQ(ReadWith("/timeRemaining", 1e12).value().timeRemaining, 1e9f);
   for (const json& praise : {json(5), json(-1), json("3")}) {
     EXPECT_EQ(ReadWith("/praiseDue", praise).value().praiseDue, Praise::None) << praise;
+  }
+  // Only true, and only beside the first goal block's praise, announces Endless.
+  const std::pair<json, json> announcements[] = {{2, 1}, {2, "true"}, {3, true}, {0, true}};
+  for (const auto& [praise, announces] : announcements) {
+    json document = json::parse(SmallGame().ToJson());
+    document["praiseDue"] = praise;
+    document["praiseAnnouncesEndless"] = announces;
+    EXPECT_FALSE(GameProgressSnapshot::FromJson(document.dump()).value().praiseAnnouncesEndless)
+        << praise << ", " << announces;
   }
   // The board brings a block above the top back one below it.
   for (const double num : {2e6, 4e9, 1e300}) {

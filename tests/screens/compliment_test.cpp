@@ -148,6 +148,71 @@ TEST_F(ComplimentTest, TheFirstGoalBlockUnlocksEndlessWhichThenPlays) {
   EXPECT_EQ(prefs().GetInt("mode", 1), 0);
 }
 
+// A praise that the player leaves is offered again after the relaunch, whose launch has unlocked
+// Endless from the stored goal block by then. It still takes the road that it would have taken:
+// the message when Endless was locked as the goal block was made, and that message only once.
+TEST_F(ComplimentTest, TheFirstGoalBlocksPraiseOfferedAgainAnnouncesEndlessOnce) {
+  enum class Leaving { None, Quit, Kill };
+  const struct {
+    const char* name;
+    Leaving leaving;
+    // Else as the praise shows, before Next.
+    bool leavesAtTheReward;
+    bool isEndlessOpen;
+  } roads[] = {
+      {"unbroken", Leaving::None, true, false},
+      {"a quit at the reward", Leaving::Quit, true, false},
+      {"a kill at the reward", Leaving::Kill, true, false},
+      {"a kill at the praise", Leaving::Kill, false, false},
+      {"a quit at the reward, Endless open before", Leaving::Quit, true, true},
+  };
+  const auto openClassic = [this] {
+    LaunchToHome();
+    Tap("StateHome.ChooseModeClassic");
+    TapToPlay();
+  };
+  game.SetAds(AdsMode::None);
+  for (const auto& road : roads) {
+    SCOPED_TRACE(road.name);
+    prefs().DeleteAll();
+    SkipTutorials();
+    prefs().SetInt("rate", 1);
+    prefs().SetInt("coin", 100);
+    if (road.isEndlessOpen) UnlockEndless();
+    Play(OneMoveFrom(25));
+    Merge();
+    ASSERT_TRUE(WaitForButton(kNext));
+    if (road.leavesAtTheReward) {
+      Tap(kNext);
+      ASSERT_TRUE(WaitForButton(kClaim));
+    }
+    if (road.leaving != Leaving::None) {
+      const std::string left = prefs().GetString("gameprogress_1");
+      game.Quit();
+      if (road.leaving == Leaving::Kill) prefs().SetString("gameprogress_1", left);
+      openClassic();
+      ASSERT_TRUE(WaitForText("Congratulation!")) << "offered again";
+      Tap(kNext);
+    }
+    Tap(kClaim);
+    if (!road.isEndlessOpen) {
+      ASSERT_TRUE(WaitForText("Endless Mode is unlocked!"));
+      EXPECT_THAT(Glance().popups, testing::Contains("PopupNoti"));
+      Tap("PopUpNoti.OnCloseClicked");
+    }
+    ExpectRunningGame();
+    EXPECT_EQ(prefs().GetInt("coin"), 110);
+    EXPECT_EQ(prefs().GetInt("unlockedEndlessMode"), 1);
+
+    // Paid and announced: the game that goes on owes neither.
+    game.Quit();
+    openClassic();
+    ExpectRunningGame();
+    EXPECT_EQ(prefs().GetInt("coin"), 110);
+    game.Quit();
+  }
+}
+
 // The unlock message's close restarts the dial during its own switch to the game, where the game
 // over that the tick asks for would be dropped.
 TEST_F(ComplimentTest, TheFirstGoalBlockJustBeforeARowThatEndsTheGameLeadsToTheContinue) {

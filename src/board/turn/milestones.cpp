@@ -61,12 +61,13 @@ void FlyToCompliment(Block& block) {
   block.DoAnimMoveToCompliment(screen.PanelBlock().Position(), kDelayToCompliment);
 }
 
-void SendToCompliment(Block& block) {
+void SendToCompliment(Board& board, Block& block) {
   Compliment& screen = Compliment::I();
   if (GameData::IsEndless()) {
     screen.isComplimentFirstUnlimitNumber = true;
   } else if (block.goalNumber == 1) {
     screen.isComplimentFirstZ = true;
+    board.praiseAnnouncesEndless = !GameData::IsEndlessModeUnlocked();
     RecordFirstGoalBlock();
   } else {
     screen.isCompliment5xBlockMax = true;
@@ -138,7 +139,7 @@ void SendGoalBlockAway(Board& board, Block& block) {
 
   if (!GameData::IsEndless()) DailyGoals::I().AddProgress(GoalType::COLLECT_BLOCK, 1);
   if (IsGoalBlockPraised(block.goalNumber, GameData::IsEndless())) {
-    SendToCompliment(block);
+    SendToCompliment(board, block);
   } else {
     block.DoAnimMoveToHolder(HolderPosition(), kDelayToHolder);
   }

@@ -142,6 +142,8 @@ std::optional<GameProgressSnapshot> GameProgressSnapshot::FromJson(std::string_v
   }
   const int lastPraise = static_cast<int>(Praise::FirstUnlimitedBlock);
   game.praiseDue = static_cast<Praise>(NumberIn(document, "praiseDue", 0, lastPraise).value_or(0));
+  game.praiseAnnouncesEndless = game.praiseDue == Praise::FirstGoalBlock &&
+                                Member(document, "praiseAnnouncesEndless") == true;
   return game;
 }
 
@@ -170,6 +172,9 @@ std::string GameProgressSnapshot::ToJson() const {
                 {"boosterUseCount", uses}};
   // Only a game that owes one has it, so the others read as they always have.
   if (praiseDue != Praise::None) document["praiseDue"] = static_cast<int>(praiseDue);
+  if (praiseDue == Praise::FirstGoalBlock && praiseAnnouncesEndless) {
+    document["praiseAnnouncesEndless"] = true;
+  }
   return document.dump();
 }
 

@@ -52,6 +52,9 @@ struct GameProgressSnapshot {
   std::vector<SavedBoosterUse> boosterUseCount;
   // Earned in play and not yet claimed, so it is offered again. Older games have none.
   Praise praiseDue = Praise::None;
+  // The first goal block's praise, earned while Endless was locked: it still announces the unlock
+  // after a relaunch has made it. Kept only with that praise due.
+  bool praiseAnnouncesEndless = false;
 };
 
 }  // namespace tessory

@@ -45,11 +45,14 @@ int BaseReward() {
 // The first goal block of a game never asks for a rating.
 void ChooseRoute() {
   GameData::RunFlags& flags = GameData::Flags();
+  // Owed by a goal block made with Endless locked, though a relaunch before this claim has unlocked
+  // Endless from the record by now.
+  const bool isUnlockOwed = std::exchange(Board::I().praiseAnnouncesEndless, false);
   if (!std::exchange(Compliment::I().isComplimentFirstZ, false)) {
     if (StateManager::CanShowRating()) flags.willShowRating = true;
     return;
   }
-  if (!GameData::IsEndlessModeUnlocked()) {
+  if (!GameData::IsEndlessModeUnlocked() || isUnlockOwed) {
     GameData::UnlockEndlessMode();
     flags.willShowPopupNoti = true;
   }
