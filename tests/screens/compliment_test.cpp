@@ -152,7 +152,7 @@ TEST_F(ComplimentTest, TheFirstGoalBlockUnlocksEndlessWhichThenPlays) {
 // Endless from the stored goal block by then. It still takes the road that it would have taken:
 // the message when Endless was locked as the goal block was made, and that message only once.
 TEST_F(ComplimentTest, TheFirstGoalBlocksPraiseOfferedAgainAnnouncesEndlessOnce) {
-  enum class Leaving { None, Quit, Kill };
+  enum class Leaving { None, Quit, Kill, BackgroundThenKill };
   const struct {
     const char* name;
     Leaving leaving;
@@ -164,6 +164,8 @@ TEST_F(ComplimentTest, TheFirstGoalBlocksPraiseOfferedAgainAnnouncesEndlessOnce)
       {"a quit at the reward", Leaving::Quit, true, false},
       {"a kill at the reward", Leaving::Kill, true, false},
       {"a kill at the praise", Leaving::Kill, false, false},
+      {"Home, then a kill in the background, at the reward", Leaving::BackgroundThenKill, true,
+       false},
       {"a quit at the reward, Endless open before", Leaving::Quit, true, true},
   };
   const auto openClassic = [this] {
@@ -187,9 +189,8 @@ TEST_F(ComplimentTest, TheFirstGoalBlocksPraiseOfferedAgainAnnouncesEndlessOnce)
       ASSERT_TRUE(WaitForButton(kClaim));
     }
     if (road.leaving != Leaving::None) {
-      const std::string left = prefs().GetString("gameprogress_1");
-      game.Quit();
-      if (road.leaving == Leaving::Kill) prefs().SetString("gameprogress_1", left);
+      if (road.leaving == Leaving::BackgroundThenKill) game.Background(1);
+      road.leaving == Leaving::Quit ? game.Quit() : game.Kill();
       openClassic();
       ASSERT_TRUE(WaitForText("Congratulation!")) << "offered again";
       Tap(kNext);
