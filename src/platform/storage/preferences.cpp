@@ -176,4 +176,12 @@ void Preferences::HoldWrites() { state_->isHolding = true; }
 
 void Preferences::WriteHeld() { state_->WriteHeld(); }
 
+int Preferences::StatementsRun() const {
+  return state_->database ? state_->database->StatementsRun() : 0;
+}
+
+void Preferences::EndProcessBeforeStatement(int n) {
+  if (state_->database) state_->database->EndProcessBeforeStatement(n);
+}
+
 }  // namespace tessory::platform
