@@ -199,5 +199,46 @@ TEST_F(PreferencesTest, ABurstOfWritesReachesTheDatabaseBeforeItCloses) {
   EXPECT_GE(FileSize(path), kKeys * value.size());
 }
 
+// The tests of kills count on this: each put and erase, and each transaction's start and end, is a
+// statement, and the armed one never reaches the disk.
+TEST_F(PreferencesTest, EndsTheProcessJustBeforeTheArmedStatement) {
+  const auto write = [](Preferences& prefs) {
+    prefs.SetInt("a", 1);
+    prefs.HoldWrites();
+    prefs.SetInt("b", 2);
+    prefs.DeleteKey("c");
+    prefs.WriteHeld();
+    prefs.SetInt("d", 4);
+  };
+  const struct {
+    int statement;
+    std::vector<std::string> kept;
+  } cases[] = {
+      {1, {"c"}},      {2, {"a", "c"}}, {3, {"a", "c"}},
+      {4, {"a", "c"}}, {5, {"a", "c"}}, {6, {"a", "b"}},
+  };
+  for (const auto& [statement, kept] : cases) {
+    SCOPED_TRACE(statement);
+    const std::string at = folder.Path(fmt::format("{}.db", statement));
+    Preferences(at).SetInt("c", 3);
+    const auto writeAndEnd = [&] {
+      Preferences prefs(at);
+      prefs.EndProcessBeforeStatement(prefs.StatementsRun() + statement);
+      write(prefs);
+    };
+    EXPECT_EXIT(writeAndEnd(), testing::KilledBySignal(SIGKILL), "");
+    const Preferences prefs(at);
+    std::vector<std::string> found;
+    for (const char* key : {"a", "b", "c", "d"}) {
+      if (prefs.HasKey(key)) found.emplace_back(key);
+    }
+    EXPECT_EQ(found, kept);
+  }
+  Preferences(path).SetInt("c", 3);
+  Preferences prefs(path);
+  write(prefs);
+  EXPECT_EQ(prefs.StatementsRun(), 6);
+}
+
 }  // namespace
 }  // namespace tessory::platform

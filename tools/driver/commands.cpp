@@ -136,6 +136,15 @@ void Run(Driver& driver, Arguments& arguments, Json& answer) {
   if (command == "background") return driver.Background(arguments.NonNegative());
   if (command == "clock") return driver.machine.clock.Advance(arguments.Number());
   if (command == "pref") return Pref(driver.machine.prefs, arguments, answer);
+  if (command == "statements") {
+    answer["statements"] = driver.machine.prefs.StatementsRun();
+    return;
+  }
+  if (command == "end-at-statement") {
+    const double n = arguments.NonNegative();
+    if (n != std::floor(n)) throw DriverError("the statement is a whole number");
+    return driver.machine.prefs.EndProcessBeforeStatement(static_cast<int>(n));
+  }
   if (command == "shot") return driver.Shot(arguments.Rest());
   if (command == "state") return State(driver, answer);
   if (command == "tap") {

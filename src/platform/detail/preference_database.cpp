@@ -1,6 +1,7 @@
 #include "platform/detail/preference_database.h"
 
 #include <condition_variable>
+#include <csignal>
 #include <mutex>
 #include <thread>
 #include <utility>
@@ -215,7 +216,17 @@ void PreferenceDatabase::ForEach(
   }
 }
 
+void PreferenceDatabase::Count() {
+  if (++statementsRun_ == endBefore_) std::raise(SIGKILL);
+}
+
+void PreferenceDatabase::Exec(const char* sql) {
+  Count();
+  Check(sqlite3_exec(connection_->database.get(), sql, nullptr, nullptr, nullptr));
+}
+
 void PreferenceDatabase::Put(std::string_view key, const Preferences::Value& value) {
+  Count();
   sqlite3_stmt* put = connection_->put.get();
   Bind(put, 1, key);
   std::visit([put](const auto& typed) { Bind(put, 2, typed); }, value);
@@ -223,18 +234,18 @@ void PreferenceDatabase::Put(std::string_view key, const Preferences::Value& val
 }
 
 void PreferenceDatabase::Erase(std::string_view key) {
+  Count();
   Bind(connection_->erase.get(), 1, key);
   Run(connection_->erase.get());
 }
 
 void PreferenceDatabase::WriteTogether(const std::function<void()>& writes) {
-  sqlite3* database = connection_->database.get();
-  Check(sqlite3_exec(database, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr));
+  Exec("BEGIN IMMEDIATE");
   try {
     writes();
-    Check(sqlite3_exec(database, "COMMIT", nullptr, nullptr, nullptr));
+    Exec("COMMIT");
   } catch (const DatabaseError&) {
-    sqlite3_exec(database, "ROLLBACK", nullptr, nullptr, nullptr);
+    sqlite3_exec(connection_->database.get(), "ROLLBACK", nullptr, nullptr, nullptr);
     throw;
   }
 }

@@ -29,9 +29,20 @@ class PreferenceDatabase {
   // One transaction: a process ended before its end keeps none of them.
   void WriteTogether(const std::function<void()>& writes);
 
+  // For tests of what a kill keeps: the writing statements run so far (puts, erases, and the
+  // BEGIN and COMMIT of WriteTogether), and the one before which the process is killed, as by a
+  // signal, with nothing flushed or closed. 0 arms nothing.
+  int StatementsRun() const { return statementsRun_; }
+  void EndProcessBeforeStatement(int n) { endBefore_ = n; }
+
  private:
+  void Count();
+  void Exec(const char* sql);
+
   struct Connection;
   std::unique_ptr<Connection> connection_;
+  int statementsRun_ = 0;
+  int endBefore_ = 0;
 };
 
 }  // namespace tessory::platform

@@ -158,4 +158,12 @@ void Preferences::Hold() { ++state_->holds; }
 
 void Preferences::Release() { state_->holds = std::max(state_->holds - 1, 0); }
 
+int Preferences::StatementsRun() const {
+  return state_->database ? state_->database->StatementsRun() : 0;
+}
+
+void Preferences::EndProcessBeforeStatement(int n) {
+  if (state_->database) state_->database->EndProcessBeforeStatement(n);
+}
+
 }  // namespace tessory::platform

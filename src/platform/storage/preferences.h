@@ -47,6 +47,11 @@ class Preferences {
   // Reads the disk again, dropping what no commit has written, as the run after a kill finds it.
   void Reopen();
 
+  // For tests of what a kill keeps: the statements that have written to the disk so far, and the
+  // one just before which the process ends as a kill ends it. 0 disarms.
+  int StatementsRun() const;
+  void EndProcessBeforeStatement(int n);
+
  private:
   struct State;
   std::unique_ptr<State> state_;
