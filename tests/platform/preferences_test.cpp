@@ -204,18 +204,21 @@ TEST_F(PreferencesTest, ABurstOfWritesReachesTheDatabaseBeforeItCloses) {
 TEST_F(PreferencesTest, EndsTheProcessJustBeforeTheArmedStatement) {
   const auto write = [](Preferences& prefs) {
     prefs.SetInt("a", 1);
-    prefs.HoldWrites();
+    prefs.Commit();
+    prefs.Hold();
     prefs.SetInt("b", 2);
     prefs.DeleteKey("c");
-    prefs.WriteHeld();
+    prefs.Commit();
+    prefs.Release();
+    prefs.Commit();
     prefs.SetInt("d", 4);
+    prefs.Commit();
   };
   const struct {
     int statement;
     std::vector<std::string> kept;
   } cases[] = {
-      {1, {"c"}},      {2, {"a", "c"}}, {3, {"a", "c"}},
-      {4, {"a", "c"}}, {5, {"a", "c"}}, {6, {"a", "b"}},
+      {1, {"c"}}, {3, {"c"}}, {4, {"a", "c"}}, {7, {"a", "c"}}, {8, {"a", "b"}}, {10, {"a", "b"}},
   };
   for (const auto& [statement, kept] : cases) {
     SCOPED_TRACE(statement);
@@ -237,7 +240,7 @@ TEST_F(PreferencesTest, EndsTheProcessJustBeforeTheArmedStatement) {
   Preferences(path).SetInt("c", 3);
   Preferences prefs(path);
   write(prefs);
-  EXPECT_EQ(prefs.StatementsRun(), 6);
+  EXPECT_EQ(prefs.StatementsRun(), 10);
 }
 
 }  // namespace
