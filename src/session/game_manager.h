@@ -86,7 +86,6 @@ class GameManager final : public UpdatedSceneSingleton<GameManager> {
   void OnApplicationPause(bool paused) override;
   void OnApplicationFocus(bool hasFocus) override;
   void OnApplicationQuit() override;
-  void OnDestroy() override;
 
   Mode currentMode;
   State previousState = State::None;

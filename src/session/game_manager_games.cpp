@@ -212,8 +212,6 @@ void GameManager::HoldCommits(bool hold) {
   hold ? Prefs().Hold() : Prefs().Release();
 }
 
-void GameManager::OnDestroy() { HoldCommits(false); }
-
 void GameManager::KeepContinuedGame() {
   GameProgressSnapshot game = WithNumbers(Board::I().SnapshotAfterContinue());
   ++game.ContinueCount;

@@ -225,7 +225,7 @@ class PaidOnceTest : public SessionTest {
 
   // The moment at which the player leaves, and how. A kill keeps only what has reached the disk.
   void Leave(Leaving leaving) {
-    if (leaving == Leaving::BackgroundThenKill) game.Background(1);
+    if (leaving == Leaving::BackgroundThenKill) game.GoToBackground();
     leaving == Leaving::Quit ? game.Quit() : game.Kill();
     // Back after a while, the dial starts afresh, and no row with rewards of its own comes.
     game.machine.clock.Advance(60);
@@ -359,6 +359,45 @@ TEST_F(PaidOnceTest, WhatTheBoardPaysIsPaidOnceWhereverThePlayerLeaves) {
       if (!reached) break;
     }
   }
+}
+
+const PaidOnceTest::Road& RoadNamed(std::string_view name) {
+  return *std::ranges::find_if(kRoads, [name](const auto& road) { return road.name == name; });
+}
+
+// The background and a quit write what is due at once, also a payment whose save waits for a slide.
+TEST_F(PaidOnceTest, TheBackgroundAndAQuitPutWhatIsDueOnTheDiskAtOnce) {
+  const PaidOnceTest::Road& road = RoadNamed("a drag merge during a slide");
+  for (const bool quits : {false, true}) {
+    SCOPED_TRACE(quits ? "a quit" : "the background");
+    StoreStart(road);
+    Launch();
+    OpenClassic();
+    TapToPlay();
+    ASSERT_TRUE((this->*road.play)(0));
+    quits ? game.Quit() : game.GoToBackground();
+    const platform::Preferences onDisk(game.machine.files.DataPath(platform::kPreferencesFile));
+    EXPECT_EQ(onDisk.GetInt("coin"), prefs().GetInt("coin"));
+    EXPECT_EQ(onDisk.GetString(kClassicSave), prefs().GetString(kClassicSave));
+    if (!quits) game.Kill();
+  }
+}
+
+// A wheel tag is spent as its button hides by itself, and a kill then does not bring it back.
+TEST_F(PaidOnceTest, ATagSpentAsItsButtonHidesStaysSpent) {
+  StoreStart(RoadNamed("a merge's slide"));
+  Launch();
+  OpenClassic();
+  TapToPlay();
+  game.Drag({{7, 4}, {7, 5}});
+  ASSERT_TRUE(game.WaitUntil([] { return ButtonCountDownSpinWheel::I().IsShowing(); }, 10));
+  ASSERT_TRUE(game.WaitUntil([] { return !ButtonCountDownSpinWheel::I().IsShowing(); }, 65));
+  game.Wait(0.1);
+  game.Kill();
+  Launch();
+  OpenClassic();
+  EXPECT_EQ(Count().tags, 0);
+  game.Quit();
 }
 
 }  // namespace

@@ -133,12 +133,20 @@ void Driver::Drag(const std::vector<Cell>& cells) {
   Up();
 }
 
-void Driver::Background(double seconds) {
+void Driver::GoToBackground() {
   Send(Kind::FocusLost);
   Send(Kind::Paused);
-  machine.clock.Advance(seconds);
+}
+
+void Driver::ComeBack() {
   Send(Kind::Resumed);
   Send(Kind::FocusGained);
+}
+
+void Driver::Background(double seconds) {
+  GoToBackground();
+  machine.clock.Advance(seconds);
+  ComeBack();
 }
 
 void Driver::SetAds(AdsMode mode) {

@@ -69,6 +69,9 @@ class Driver {
   // Through the cells at a quarter of a cell a frame.
   void Drag(const std::vector<Cell>& cells);
 
+  // Loses focus and goes to the background, where the system may end the app, until ComeBack.
+  void GoToBackground();
+  void ComeBack();
   void Background(double seconds);
   void SetAds(AdsMode mode);
 
