@@ -379,6 +379,11 @@ TEST_F(PaidOnceTest, TheBackgroundAndAQuitPutWhatIsDueOnTheDiskAtOnce) {
     const platform::Preferences onDisk(game.machine.files.DataPath(platform::kPreferencesFile));
     EXPECT_EQ(onDisk.GetInt("coin"), prefs().GetInt("coin"));
     EXPECT_EQ(onDisk.GetString(kClassicSave), prefs().GetString(kClassicSave));
+    // With the drag's merge, and the slide's.
+    const auto kept = GameProgressSnapshot::FromJson(onDisk.GetString(kClassicSave));
+    ASSERT_TRUE(kept);
+    EXPECT_EQ((kept->blocks[Cell{7, 3}].num), 5);
+    EXPECT_EQ((kept->blocks[Cell{8, 1}].num), 3);
     if (!quits) game.Kill();
   }
 }
