@@ -142,6 +142,22 @@ TEST_F(PreferencesTest, ACommitSurvivesAKillWholeOrNotAtAll) {
   EXPECT_EQ(Preferences(path).GetInt("coin"), 7);
 }
 
+// A value stored from outside the game reaches the disk at once, and leaves what the game holds.
+TEST_F(PreferencesTest, AKeyCommittedAloneLeavesTheHeldWrites) {
+  const auto writeAndDie = [this] {
+    Preferences prefs(path);
+    prefs.Hold();
+    prefs.SetInt("coin", 101);
+    prefs.SetString("mark", "answered");
+    prefs.CommitAlone("mark");
+    std::raise(SIGKILL);
+  };
+  EXPECT_EXIT(writeAndDie(), testing::KilledBySignal(SIGKILL), "");
+  const Preferences prefs(path);
+  EXPECT_EQ(prefs.GetString("mark"), "answered");
+  EXPECT_FALSE(prefs.HasKey("coin"));
+}
+
 TEST_F(PreferencesTest, SetsEachDamagedDatabaseAside) {
   Preferences(path).SetInt("coin", 250);
   std::string scribbled = *ReadFile(path);

@@ -365,17 +365,25 @@ const PaidOnceTest::Road& RoadNamed(std::string_view name) {
   return *std::ranges::find_if(kRoads, [name](const auto& road) { return road.name == name; });
 }
 
-// The background and a quit write what is due at once, also a payment whose save waits for a slide.
-TEST_F(PaidOnceTest, TheBackgroundAndAQuitPutWhatIsDueOnTheDiskAtOnce) {
+// What is due is on the disk as the frame that writes it ends, also a payment whose save waited
+// for a slide, and at once as the app goes to the background or quits, even with the slide still
+// on its way.
+TEST_F(PaidOnceTest, WhatIsDueIsOnTheDiskAsItsFrameEndsAndAsTheAppLeaves) {
+  enum class Leaving { None, Background, Quit };
   const PaidOnceTest::Road& road = RoadNamed("a drag merge during a slide");
-  for (const bool quits : {false, true}) {
-    SCOPED_TRACE(quits ? "a quit" : "the background");
+  for (const Leaving leaving : {Leaving::None, Leaving::Background, Leaving::Quit}) {
+    SCOPED_TRACE(static_cast<int>(leaving));
     StoreStart(road);
     Launch();
     OpenClassic();
     TapToPlay();
     ASSERT_TRUE((this->*road.play)(0));
-    quits ? game.Quit() : game.GoToBackground();
+    if (leaving == Leaving::None) {
+      game.Up();
+      game.Wait(0.5);
+    }
+    if (leaving == Leaving::Background) game.GoToBackground();
+    if (leaving == Leaving::Quit) game.Quit();
     const platform::Preferences onDisk(game.machine.files.DataPath(platform::kPreferencesFile));
     EXPECT_EQ(onDisk.GetInt("coin"), prefs().GetInt("coin"));
     EXPECT_EQ(onDisk.GetString(kClassicSave), prefs().GetString(kClassicSave));
@@ -384,7 +392,7 @@ TEST_F(PaidOnceTest, TheBackgroundAndAQuitPutWhatIsDueOnTheDiskAtOnce) {
     ASSERT_TRUE(kept);
     EXPECT_EQ((kept->blocks[Cell{7, 3}].num), 5);
     EXPECT_EQ((kept->blocks[Cell{8, 1}].num), 3);
-    if (!quits) game.Kill();
+    if (leaving != Leaving::Quit) game.Kill();
   }
 }
 

@@ -73,6 +73,15 @@ class Arguments {
   std::istringstream words_;
 };
 
+void Store(platform::Preferences& prefs, const std::string& key, const Json& value) {
+  if (value.is_null()) return prefs.DeleteKey(key);
+  if (value.is_string()) return prefs.SetString(key, value.get<std::string>());
+  if (value.is_number_float()) return prefs.SetFloat(key, value.get<float>());
+  if (value.is_number_integer() && value == value.get<int>())
+    return prefs.SetInt(key, value.get<int>());
+  throw DriverError("a preference is a 32-bit integer, a float, a string or null");
+}
+
 void Pref(platform::Preferences& prefs, Arguments& arguments, Json& answer) {
   const std::string key = arguments.Word();
   if (!arguments.HasMore()) {
@@ -81,13 +90,9 @@ void Pref(platform::Preferences& prefs, Arguments& arguments, Json& answer) {
         value ? std::visit([](const auto& held) { return Json(held); }, *value) : Json();
     return;
   }
-  const Json value = Json::parse(arguments.Rest(), nullptr, false);
-  if (value.is_null()) return prefs.DeleteKey(key);
-  if (value.is_string()) return prefs.SetString(key, value.get<std::string>());
-  if (value.is_number_float()) return prefs.SetFloat(key, value.get<float>());
-  if (value.is_number_integer() && value == value.get<int>())
-    return prefs.SetInt(key, value.get<int>());
-  throw DriverError("a preference is a 32-bit integer, a float, a string or null");
+  Store(prefs, key, Json::parse(arguments.Rest(), nullptr, false));
+  // Not the game's own write: it is on the disk once answered, whatever the game holds.
+  prefs.CommitAlone(key);
 }
 
 void State(Driver& driver, Json& answer) {

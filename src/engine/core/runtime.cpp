@@ -107,23 +107,25 @@ void Runtime::DeliverInput() {
 void Runtime::SyncLifecycle() {
   const bool paused = inBackground_ || covers_ > 0;
   const bool focused = windowFocused_ && !paused;
-  if (!focused) SetFocus(false);
-  SetPaused(paused);
-  SetFocus(focused);
+  bool changed = !focused && SetFocus(false);
+  changed |= SetPaused(paused);
+  changed |= SetFocus(focused);
   // A phone may end an app that has lost focus or gone away at any moment.
-  machine_.prefs.Commit();
+  if (changed) machine_.prefs.Commit();
 }
 
-void Runtime::SetFocus(bool focused) {
-  if (std::exchange(focused_, focused) == focused) return;
+bool Runtime::SetFocus(bool focused) {
+  if (std::exchange(focused_, focused) == focused) return false;
   game_.Broadcast([focused](Component& component) { component.OnApplicationFocus(focused); });
+  return true;
 }
 
-void Runtime::SetPaused(bool paused) {
-  if (std::exchange(paused_, paused) == paused) return;
+bool Runtime::SetPaused(bool paused) {
+  if (std::exchange(paused_, paused) == paused) return false;
   game_.Broadcast([paused](Component& component) { component.OnApplicationPause(paused); });
   if (paused) pointer_.Cancel();
   pointer_.SetGameBlocked(paused);
+  return true;
 }
 
 }  // namespace tessory

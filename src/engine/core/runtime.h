@@ -68,8 +68,9 @@ class Runtime {
 
   void DeliverInput();
   void SyncLifecycle();
-  void SetFocus(bool focused);
-  void SetPaused(bool paused);
+  // Each answers whether it changed anything.
+  bool SetFocus(bool focused);
+  bool SetPaused(bool paused);
 
   Registration registration_{*this};
   platform::Machine machine_;

@@ -51,14 +51,14 @@ struct Preferences::State {
     if (std::find(pending.begin(), pending.end(), key) == pending.end()) pending.emplace_back(key);
   }
 
-  // What fails stays pending, to go with the next commit, in case the disk has room again.
-  void Commit() {
-    if (pending.empty()) return;
+  // What fails stays, to go with the next commit, in case the disk has room again.
+  void Commit(std::vector<std::string>& keys) {
+    if (keys.empty()) return;
     try {
       database->WriteTogether([&] {
-        for (const std::string& key : pending) WriteOrThrow(key);
+        for (const std::string& key : keys) WriteOrThrow(key);
       });
-      pending.clear();
+      keys.clear();
     } catch (const DatabaseError& error) {
       ReportFailure(error);
     }
@@ -90,7 +90,7 @@ Preferences::Preferences(const std::string& path) : Preferences() {
   state_->Open(true);
 }
 
-Preferences::~Preferences() { state_->Commit(); }
+Preferences::~Preferences() { state_->Commit(state_->pending); }
 
 const Preferences::Value* Preferences::Find(std::string_view key) const {
   const auto found = state_->values.find(key);
@@ -144,7 +144,17 @@ void Preferences::DeleteAll() {
 }
 
 void Preferences::Commit() {
-  if (state_->holds == 0) state_->Commit();
+  if (state_->holds == 0) state_->Commit(state_->pending);
+}
+
+void Preferences::CommitAlone(std::string_view key) {
+  std::vector<std::string>& pending = state_->pending;
+  const auto found = std::find(pending.begin(), pending.end(), key);
+  if (found == pending.end()) return;
+  std::vector<std::string> alone{std::move(*found)};
+  pending.erase(found);
+  state_->Commit(alone);
+  if (!alone.empty()) pending.push_back(std::move(alone.front()));
 }
 
 void Preferences::Reopen() {

@@ -40,6 +40,9 @@ class Preferences {
   void DeleteAll();
   // Writes what has changed since the last commit, in one transaction, unless a hold is on.
   void Commit();
+  // Writes that key at once, in a transaction of its own, whatever holds the rest: for a value
+  // stored from outside the game.
+  void CommitAlone(std::string_view key);
   // Until as many Releases, commits wait: what is written meanwhile reaches the disk with what
   // follows it. Closing the store writes everything.
   void Hold();
