@@ -392,5 +392,52 @@ TEST_F(KillTableTest, AKillAtAnyStatementOfAnActionKeepsAllOfItOrNone) {
   }
 }
 
+// What the driver has answered is on the disk when a kill comes next: what the launch writes, and a
+// value stored while the game holds its commits for a payment that waits for a slide.
+TEST_F(KillTableTest, WhatTheDriverAnsweredIsOnTheDiskAtAKill) {
+  {
+    const std::string folder = scratch.Path("launch");
+    std::filesystem::create_directories(folder);
+    DriverProcess driver(folder);
+    ASSERT_TRUE(driver.Ask("launch").value("ok", false));
+  }
+  EXPECT_FALSE(DriverProcess(scratch.Path("launch")).Stored("DAILY_GOAL_DATE_CREATED").is_null());
+
+  // The held 4 leaves its column, so the 2 above it falls onto the other and slides into it; the 4
+  // merges with the 4 that carries a coin during that slide.
+  GameProgressSnapshot game = Row({5, 2, 7, 8, 9, 10}, 24);
+  game.blocks[{kBottomRow, 1}].rewards.coin = true;
+  game.blocks[{kBottomRow - 1, 1}].num = game.blocks[{kBottomRow - 1, 3}].num = 4;
+  game.blocks[{kBottomRow - 1, 3}].rewards.coin = true;
+  game.blocks[{kBottomRow - 2, 1}].num = 2;
+  const Action held{"a store during a held payment",
+                    With(Player(), {{"gameprogress_1", Saved(game)}}),
+                    kNoRows,
+                    kPlay,
+                    {},
+                    {}};
+  const std::string folder = Folder(held, 0);
+  {
+    DriverProcess driver(folder);
+    std::string failure;
+    ASSERT_TRUE(Reach(driver, held, failure)) << failure;
+    const Json cells = driver.Ask("state")["cells"];
+    const auto at = [&cells](double row, double col) {
+      const double x = cells[0][0], y = cells[0][1];
+      return fmt::format("{} {}", x + (cells[1][0].get<double>() - x) * col / 5,
+                         y + (cells[1][1].get<double>() - y) * row / 8);
+    };
+    driver.Ask("down " + at(7, 1));
+    for (int step = 1; step <= 4; ++step) driver.Ask("move " + at(7, 1 + step / 4.0));
+    driver.Ask("wait 0.05");
+    for (int step = 1; step <= 3; ++step) driver.Ask("move " + at(7, 2 + step / 4.0));
+    ASSERT_EQ(driver.Ask("state")["board"][7][3], 5);
+    ASSERT_TRUE(driver.Ask("pref mark \"answered\"").value("ok", false));
+  }
+  DriverProcess relaunched(folder);
+  EXPECT_EQ(relaunched.Stored("mark"), "answered");
+  EXPECT_EQ(relaunched.Stored("coin"), 500) << "the payment waits for the slide's save";
+}
+
 }  // namespace
 }  // namespace tessory
