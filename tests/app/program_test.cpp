@@ -97,7 +97,7 @@ TEST_F(ProgramTest, ASecondCopyIsRefusedAndTheFirstPlaysOn) {
   ASSERT_TRUE(first.WaitForLine(""));
   ExpectRefusal(Game(), "already running");
   EXPECT_TRUE(first.WaitForLine(kPlaying));
-  EXPECT_EQ(first.Stop(), 0);
+  EXPECT_EQ(first.Stop(), 0) << testing::PrintToString(first.lines);
 }
 
 TEST_F(ProgramTest, PlaysWithoutASoundCardOrAReadableDatabase) {
